@@ -1,0 +1,22 @@
+#pragma once
+// Command-line options of the ombric executable.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct Options {
+    bool headless = false;
+    bool demo = false;
+    bool help = false;
+    uint64_t seed = 1;
+    std::string dataDir;
+    int width = 720, height = 1280;
+    std::string script;
+    int frames = -1;  // headless: frames to run when there is no script (-1: until the script ends)
+    std::string screenshot;
+};
+
+// Parses argv; on a bad option returns nullopt and fills `error`.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+const char* UsageText();

@@ -1,0 +1,89 @@
+#pragma once
+// Behaviour attached to a scene object. The engine calls its handlers:
+//   OnCreate      once, before the first activation (look up references only)
+//   OnEnable      on every activation, reuse from the pool included (reset state here)
+//   OnStart       once, before the first update after the first activation
+//   OnUpdate / OnFixedUpdate / OnLateUpdate   every frame / physics step / end of frame
+//   OnDisable     on every deactivation (unregister, stop routines, kill tweens)
+//   OnDestroy     when the object is destroyed
+#include <string_view>
+
+#include "engine/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+struct PointerEvent;
+
+class Component {
+public:
+    virtual ~Component();
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    template <class T> T* GetComponent() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent() const;
+
+    // Timed routines owned by this component.
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+    bool IsRoutineRunning(RoutineId id) const;
+
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnStart() {}
+    virtual void OnUpdate() {}
+    virtual void OnFixedUpdate() {}
+    virtual void OnLateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    virtual void OnCollisionEnter(const Collision&) {}
+    virtual void OnCollisionStay(const Collision&) {}
+    virtual void OnCollisionExit(const Collision&) {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerStay(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+    // A particle of `other`'s effect touched this object, or a particle of this object's effect touched `other`.
+    virtual void OnParticleHit(GameObject& /*other*/) {}
+    // A particle effect on this object finished (looping off and the last particle gone).
+    virtual void OnParticleSystemStopped() {}
+    virtual void OnPointerDown(const PointerEvent&) {}
+    virtual void OnPointerDrag(const PointerEvent&) {}
+    virtual void OnPointerUp(const PointerEvent&) {}
+    // A named event from an animation; returns true when handled.
+    virtual bool OnAnimationEvent(std::string_view /*name*/) { return false; }
+
+protected:
+    // Engine components that need no per-frame calls clear these in their constructor.
+    bool wantsUpdate_ = true, wantsFixedUpdate_ = true, wantsLateUpdate_ = true;
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    friend class RoutineScheduler;
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool started_ = false;
+    bool live_ = false;  // between OnEnable and OnDisable
+    int32_t updateIndex_ = -1, fixedIndex_ = -1, lateIndex_ = -1;
+    int32_t firstRoutine_ = -1;
+};
+
+}  // namespace engine
+
+// Component's template members are defined at the end of GameObject.h.
+#include "engine/GameObject.h"

@@ -1,0 +1,74 @@
+#include "engine/ObjectPool.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Prefab.h"
+
+namespace engine {
+
+namespace {
+ObjectPool* current = nullptr;
+}
+
+ObjectPool::ObjectPool() {
+    previous_ = current;
+    current = this;
+}
+
+ObjectPool::~ObjectPool() {
+    if (current == this) current = previous_;
+}
+
+ObjectPool& ObjectPool::Get() { return *current; }
+
+const PoolMarker* ObjectPool::Find(const Prefab& prefab) const {
+    auto it = pools_.find(&prefab);
+    return it == pools_.end() ? nullptr : it->second.get();
+}
+
+void ObjectPool::Clear() { pools_.clear(); }
+
+GameObject* ObjectPool::Spawn(const Prefab& prefab, Vec3 position, Quat rotation) {
+    auto& slot = Get().pools_[&prefab];
+    if (!slot) {
+        slot = std::make_unique<PoolMarker>();
+        slot->prefab = &prefab;
+        slot->free.reserve(RESERVED_FREE);
+    }
+    PoolMarker& pool = *slot;
+    GameObject* obj = nullptr;
+    while (!pool.free.empty() && !obj) {
+        obj = pool.free.back().Get();  // nullptr when destroyed meanwhile: skip it
+        pool.free.pop_back();
+    }
+    if (!obj) {
+        obj = prefab.InstantiateInactive(position, rotation);
+        if (!obj) return nullptr;
+        obj->SetName(prefab.name() + " (" + std::to_string(pool.serial++) + ")");
+        obj->poolMarker = &pool;
+    }
+    pool.lastActivated = obj;
+    obj->transform().SetPositionAndRotation(position, rotation);
+    obj->SetActive(true);
+    return obj;
+}
+
+void ObjectPool::Return(GameObject* obj) {
+    if (!obj || obj->isDestroyed()) return;
+    if (!obj->poolMarker) {
+        Log::Info("Object '" + obj->name() + "' wasn't spawned from a pool. Destroying it instead.");
+        Destroy(obj);
+        return;
+    }
+    if (!obj->activeSelf()) return;
+    PoolMarker& pool = *obj->poolMarker;
+    obj->SetActive(false);
+    // A handler may have spawned it again inside SetActive(false); only an inactive object goes back.
+    if (obj->activeSelf()) return;
+    pool.free.push_back(obj);
+    pool.lastActivated = {};
+}
+
+}  // namespace engine

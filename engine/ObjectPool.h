@@ -1,0 +1,44 @@
+#pragma once
+// Pools of scene objects keyed by template. Spawn hands out the last returned object of the
+// template (or makes a new one named "Name (N)"); Return deactivates it and puts it back.
+// Handlers run synchronously inside both calls, which may nest.
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/ObjectId.h"
+
+namespace engine {
+
+class GameObject;
+class Prefab;
+
+// The membership marker carried by every object a pool made; it names its pool.
+struct PoolMarker {
+    const Prefab* prefab = nullptr;
+    std::vector<ObjectRef> free;  // last returned on top
+    uint32_t serial = 1;
+    ObjectRef lastActivated;
+};
+
+class ObjectPool {
+public:
+    static constexpr size_t RESERVED_FREE = 50;
+    ObjectPool();
+    ~ObjectPool();
+    static ObjectPool& Get();
+
+    static GameObject* Spawn(const Prefab& prefab, Vec3 position, Quat rotation = {});
+    static void Return(GameObject* obj);
+
+    const PoolMarker* Find(const Prefab& prefab) const;
+    void Clear();
+
+private:
+    std::unordered_map<const Prefab*, std::unique_ptr<PoolMarker>> pools_;
+    ObjectPool* previous_ = nullptr;
+};
+
+}  // namespace engine

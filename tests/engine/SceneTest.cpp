@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* journal = nullptr;
+
+void Note(const std::string& line) {
+    if (journal) journal->push_back(line);
+}
+
+struct Recorder : Component {
+    std::string tag;
+    explicit Recorder(std::string t = "r") : tag(std::move(t)) {}
+    void OnCreate() override { Note(tag + ".create"); }
+    void OnEnable() override { Note(tag + ".enable"); }
+    void OnStart() override { Note(tag + ".start"); }
+    void OnUpdate() override { Note(tag + ".update"); }
+    void OnDisable() override { Note(tag + ".disable"); }
+    void OnDestroy() override { Note(tag + ".destroy"); }
+};
+
+struct SceneTest : ::testing::Test {
+    Engine engine;
+    std::vector<std::string> log;
+    void SetUp() override { journal = &log; }
+    void TearDown() override { journal = nullptr; }
+};
+
+TEST_F(SceneTest, LifecycleOrderAcrossActivationAndReuse) {
+    GameObject* obj = engine.scene.CreateObject("a", false);
+    obj->AddComponent<Recorder>("a");
+    EXPECT_TRUE(log.empty()) << "an inactive object runs no handler";
+    obj->SetActive(true);
+    engine.Tick(1 / 60.f);
+    obj->SetActive(false);
+    obj->SetActive(true);
+    engine.Tick(1 / 60.f);
+    Destroy(obj);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.create", "a.enable", "a.start", "a.update", "a.disable",
+                                             "a.enable", "a.update", "a.disable", "a.destroy"}));
+}
+
+TEST_F(SceneTest, ParentActivationReachesChildrenCreateBeforeEnable) {
+    GameObject* parent = engine.scene.CreateObject("p", false);
+    GameObject* child = engine.scene.CreateObject("c", true);
+    child->transform().SetParent(&parent->transform());
+    parent->AddComponent<Recorder>("p");
+    child->AddComponent<Recorder>("c");
+    EXPECT_FALSE(child->activeInHierarchy());
+    parent->SetActive(true);
+    EXPECT_TRUE(child->activeInHierarchy());
+    EXPECT_EQ(log, (std::vector<std::string>{"p.create", "c.create", "p.enable", "c.enable"}));
+    log.clear();
+    child->SetActive(false);
+    parent->SetActive(false);
+    parent->SetActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"c.disable", "p.disable", "p.enable"}));
+}
+
+TEST_F(SceneTest, DestroyedObjectNoLongerResolves) {
+    GameObject* obj = engine.scene.CreateObject("x");
+    ObjectRef ref(obj);
+    EXPECT_EQ(ref.Get(), obj);
+    Destroy(obj);
+    EXPECT_EQ(ref.Get(), nullptr);
+    engine.Tick(1 / 60.f);
+    GameObject* other = engine.scene.CreateObject("y");  // may reuse the slot
+    EXPECT_EQ(ref.Get(), nullptr);
+    EXPECT_NE(ObjectRef(other).Get(), nullptr);
+}
+
+TEST_F(SceneTest, TransformHierarchyMirrorsAndRotates) {
+    GameObject* parent = engine.scene.CreateObject("p");
+    GameObject* child = engine.scene.CreateObject("c");
+    child->transform().SetParent(&parent->transform());
+    child->transform().SetLocalPosition({1, 0, 0});
+    parent->transform().SetPosition({2, 3, 0});
+    parent->transform().SetEulerAngles({0, 0, 90});
+    Vec3 p = child->transform().position();
+    EXPECT_NEAR(p.x, 2, 1e-5);
+    EXPECT_NEAR(p.y, 4, 1e-5);
+    parent->transform().SetEulerAngles({0, 0, 0});
+    parent->transform().SetLocalScale({-1, 1, 1});
+    p = child->transform().position();
+    EXPECT_NEAR(p.x, 1, 1e-5) << "a negative x scale mirrors the children";
+    // keeping the world pose when re-parenting
+    child->transform().SetParent(nullptr, true);
+    EXPECT_NEAR(child->transform().position().x, 1, 1e-5);
+    EXPECT_NEAR(child->transform().lossyScale().x, -1, 1e-5);
+}
+
+TEST(EulerTest, RoundTripsAngles) {
+    const Vec3 cases[] = {{0, 0, 0}, {0, 0, 45}, {0, 180, 0}, {30, 0, 0}, {10, 20, 30}, {0, 0, 270}};
+    for (Vec3 e : cases) {
+        Vec3 r = Quat::Euler(e).EulerAngles();
+        Quat a = Quat::Euler(e), b = Quat::Euler(r);
+        float dot = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+        EXPECT_NEAR(std::fabs(dot), 1.0f, 1e-4) << e.x << "," << e.y << "," << e.z;
+    }
+    Vec3 z = Quat::Euler(0, 0, 90) * Vec3{1, 0, 0};
+    EXPECT_NEAR(z.y, 1, 1e-5);
+}
+
+}  // namespace

@@ -1,0 +1,17 @@
+#include "util/AutoDeSpawn.h"
+
+#include "engine/ObjectPool.h"
+
+using namespace engine;
+
+void AutoDeSpawn::OnEnable() { StartRoutine(ieDespawn()); }
+
+void AutoDeSpawn::OnDisable() { StopAllRoutines(); }
+
+Routine AutoDeSpawn::ieDespawn() {
+    if (ignoreTimescale)
+        co_await WaitForSecondsRealtime(timeDelay);
+    else
+        co_await WaitForSeconds(timeDelay);
+    if (probalityNoDespawn <= 0) ObjectPool::Return(&gameObject());
+}

@@ -1,0 +1,5 @@
+#include "util/DespawnParticle.h"
+
+#include "engine/ObjectPool.h"
+
+void DespawnParticle::OnParticleSystemStopped() { engine::ObjectPool::Return(&gameObject()); }

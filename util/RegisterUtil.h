@@ -1,0 +1,3 @@
+#pragma once
+// Registers the component classes of this folder with the component registry.
+void RegisterUtilComponents();
