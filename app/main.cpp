@@ -1,6 +1,17 @@
 #include <cstdio>
+#include <string>
+#include <vector>
 
-int main() {
-    std::puts("ombric");
+#include "app/Options.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = ParseOptions(args, error);
+    if (!options) {
+        std::fprintf(stderr, "ombric: %s\n%s", error.c_str(), UsageText());
+        return 2;
+    }
+    std::fputs(UsageText(), stdout);
     return 0;
 }

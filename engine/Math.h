@@ -64,6 +64,18 @@ struct Vec3 {
 };
 constexpr Vec3 operator*(float s, Vec3 v) { return v * s; }
 
+// Axis-aligned rectangle in world units.
+struct Rect {
+    Vec2 min{}, max{};
+    constexpr Vec2 center() const { return (min + max) * 0.5f; }
+    constexpr Vec2 size() const { return max - min; }
+    constexpr bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    constexpr bool Overlaps(const Rect& o) const {
+        return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y;
+    }
+    static constexpr Rect FromCenter(Vec2 c, Vec2 size) { return {c - size * 0.5f, c + size * 0.5f}; }
+};
+
 // Unit quaternion. Euler angles are degrees, applied about z, then x, then y.
 struct Quat {
     float x = 0, y = 0, z = 0, w = 1;

@@ -1,5 +1,9 @@
 #include "engine/input/Input.h"
 
+#include <vector>
+
+#include "engine/Component.h"
+
 namespace engine {
 
 namespace {
@@ -7,6 +11,7 @@ Input* current = nullptr;
 }
 
 Input::Input() {
+    hits_.reserve(32);
     previous_ = current;
     current = this;
 }

@@ -1,11 +1,14 @@
 #pragma once
 // Touch and mouse input reduced to one primary pointer, a touch count, pinch, and the back key.
 // Platforms (window or script) feed events; game code reads the state of the current frame.
+#include <vector>
+
 #include "engine/Math.h"
 #include "engine/ObjectId.h"
 
 namespace engine {
 
+class Collider;
 class GameObject;
 
 struct PointerEvent {
@@ -36,6 +39,8 @@ public:
     static int touchCount() { return Get().touchCount_; }
     static bool GetBackKeyDown() { return Get().backThisFrame_; }
     static float zoomDelta() { return Get().zoom_; }
+    // The object whose collider was under the pointer when the current press began, if any.
+    static GameObject* pressedObject() { return Get().pressed_.Get(); }
 
     // Frame phases.
     void BeginFrame();
@@ -50,6 +55,7 @@ private:
     int touchCount_ = 0;
     float pendingZoom_ = 0, zoom_ = 0;
     ObjectRef pressed_;
+    std::vector<Collider*> hits_;
     Input* previous_ = nullptr;
 };
 

@@ -1,0 +1,67 @@
+#include "app/ScriptRunner.h"
+
+#include <charconv>
+#include <cmath>
+
+void ScriptRunner::AddVerb(const std::string& name, Check check, Run run) {
+    verbs_[name] = {std::move(check), std::move(run)};
+}
+
+bool ScriptRunner::Load(Script script, ScriptError& error) {
+    for (const ScriptCommand& c : script.commands()) {
+        auto it = verbs_.find(c.verb);
+        if (it == verbs_.end()) {
+            error = {c.line, "unknown command '" + c.verb + "'"};
+            return false;
+        }
+        std::string why;
+        if (it->second.check && !it->second.check(c, why)) {
+            error = {c.line, c.verb + ": " + why};
+            return false;
+        }
+    }
+    script_ = std::move(script);
+    next_ = 0;
+    return true;
+}
+
+int ScriptRunner::Advance(float frameSeconds) {
+    while (next_ < script_.commands().size()) {
+        const ScriptCommand& c = script_.commands()[next_++];
+        VerbOutcome out = verbs_[c.verb].run(c);
+        if (out.failed) {
+            error_ = {c.line, c.verb + ": " + out.message};
+            return -1;
+        }
+        int frames = out.frames;
+        if (out.seconds > 0) frames += static_cast<int>(std::ceil(out.seconds / frameSeconds - 1e-6));
+        if (frames > 0) return frames;
+    }
+    return 0;
+}
+
+static bool ParseFloat(const std::string& s, float& out) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(out);
+}
+
+bool ScriptRunner::Floats(const ScriptCommand& c, size_t count, std::string& why) {
+    if (c.args.size() != count) {
+        why = "takes " + std::to_string(count) + " number" + (count == 1 ? "" : "s");
+        return false;
+    }
+    for (auto& a : c.args) {
+        float f;
+        if (!ParseFloat(a, f)) {
+            why = "'" + a + "' is not a number";
+            return false;
+        }
+    }
+    return true;
+}
+
+float ScriptRunner::Arg(const ScriptCommand& c, size_t i) {
+    float f = 0;
+    if (i < c.args.size()) ParseFloat(c.args[i], f);
+    return f;
+}

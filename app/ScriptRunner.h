@@ -1,0 +1,43 @@
+#pragma once
+// Executes a script frame by frame. Verbs are registered by name; each checks its arguments
+// before anything runs and, when run, says how long the script waits afterwards.
+#include <functional>
+#include <map>
+#include <string>
+
+#include "app/Script.h"
+
+struct VerbOutcome {
+    int frames = 0;        // frames to run before the next command
+    double seconds = 0;    // or game seconds of frames (rounded up to whole frames)
+    bool failed = false;   // stops the script with exit code 2
+    std::string message;   // the reason when failed
+};
+
+class ScriptRunner {
+public:
+    using Check = std::function<bool(const ScriptCommand&, std::string& why)>;
+    using Run = std::function<VerbOutcome(const ScriptCommand&)>;
+
+    void AddVerb(const std::string& name, Check check, Run run);
+    // Checks every line; on the first bad one fills `error` and returns false.
+    bool Load(Script script, ScriptError& error);
+    // Runs commands until one asks for frames. Returns the number of frames to run now
+    // (at least 1), 0 when the script is over, or -1 when a command failed (see error()).
+    int Advance(float frameSeconds);
+    const ScriptError& error() const { return error_; }
+
+    // Helpers for verb checks.
+    static bool Floats(const ScriptCommand& c, size_t count, std::string& why);
+    static float Arg(const ScriptCommand& c, size_t i);
+
+private:
+    struct Verb {
+        Check check;
+        Run run;
+    };
+    std::map<std::string, Verb> verbs_;
+    Script script_;
+    size_t next_ = 0;
+    ScriptError error_;
+};
