@@ -2,6 +2,7 @@
 
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "engine/services/Http.h"
 
 namespace engine {
 
@@ -17,6 +18,7 @@ Engine::Engine(uint64_t seed) {
 }
 
 Engine::~Engine() {
+    Http::Shutdown();  // pending answers would reach objects that are gone
     scene.Clear();
     if (current == this) current = previous_;
 }
@@ -40,6 +42,7 @@ void Engine::Tick(float realSeconds) {
     }
 
     input.DispatchPointer();
+    Http::Pump();  // answers of finished requests, on this thread
     scene.RunUpdate();
     routines.ResumeFrame();
     tweens.Update(Time::deltaTime(), Time::unscaledDeltaTime());

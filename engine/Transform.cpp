@@ -73,6 +73,13 @@ Transform* Transform::Find(const char* name) const {
     return nullptr;
 }
 
+Transform* Transform::FindRecursive(const char* name) const {
+    if (Transform* direct = Find(name)) return direct;
+    for (Transform* c : children_)
+        if (Transform* deep = c->FindRecursive(name)) return deep;
+    return nullptr;
+}
+
 bool Transform::IsChildOf(const Transform* ancestor) const {
     for (const Transform* t = this; t; t = t->parent_)
         if (t == ancestor) return true;

@@ -32,6 +32,8 @@ public:
     int GetSiblingIndex() const;
     // Direct child by exact name, or nullptr.
     Transform* Find(const char* name) const;
+    // Direct children first, in order; then each child's subtree the same way. First match wins.
+    Transform* FindRecursive(const char* name) const;
     bool IsChildOf(const Transform* ancestor) const;
     Transform* root();
 

@@ -100,6 +100,27 @@ TEST_F(SceneTest, TransformHierarchyMirrorsAndRotates) {
     EXPECT_NEAR(child->transform().lossyScale().x, -1, 1e-5);
 }
 
+TEST_F(SceneTest, RecursiveFindPrefersDirectChildrenOverDeeperMatches) {
+    auto make = [&](const char* name, GameObject* parent) {
+        GameObject* g = engine.scene.CreateObject(name);
+        if (parent) g->transform().SetParent(&parent->transform());
+        return g;
+    };
+    GameObject* root = make("root", nullptr);
+    GameObject* first = make("first", root);
+    GameObject* deep = make("target", first);
+    GameObject* second = make("second", root);
+    GameObject* direct = make("target", second);
+    (void)deep;
+    // "target" is a grandchild under the first child and a grandchild under the second, found depth-first
+    EXPECT_EQ(root->transform().FindRecursive("target"), &deep->transform());
+    // once it is also a direct child, the direct child wins
+    GameObject* shallow = make("target", root);
+    EXPECT_EQ(root->transform().FindRecursive("target"), &shallow->transform());
+    EXPECT_EQ(second->transform().FindRecursive("target"), &direct->transform());
+    EXPECT_EQ(root->transform().FindRecursive("nothing"), nullptr);
+}
+
 TEST(EulerTest, RoundTripsAngles) {
     const Vec3 cases[] = {{0, 0, 0}, {0, 0, 45}, {0, 180, 0}, {30, 0, 0}, {10, 20, 30}, {0, 0, 270}};
     for (Vec3 e : cases) {
