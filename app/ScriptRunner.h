@@ -12,6 +12,12 @@ struct VerbOutcome {
     double seconds = 0;    // or game seconds of frames (rounded up to whole frames)
     bool failed = false;   // stops the script with exit code 2
     std::string message;   // the reason when failed
+
+    static VerbOutcome Frames(int n) {
+        VerbOutcome o;
+        o.frames = n;
+        return o;
+    }
 };
 
 class ScriptRunner {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/App.h"
 #include "app/Options.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +13,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "ombric: %s\n%s", error.c_str(), UsageText());
         return 2;
     }
-    std::fputs(UsageText(), stdout);
-    return 0;
+    if (options->help) {
+        std::fputs(UsageText(), stdout);
+        return 0;
+    }
+    App app(*options);
+    return app.Run();
 }

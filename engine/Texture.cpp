@@ -10,9 +10,15 @@
 
 namespace engine {
 
+namespace {
+unsigned nextVersion = 1;
+}
+
 Texture::Texture(int width, int height)
     : width_(std::max(width, 0)), height_(std::max(height, 0)),
-      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0) {}
+      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0), version_(nextVersion++) {}
+
+void Texture::Apply() { version_ = nextVersion++; }
 
 static size_t Offset(int w, int h, int x, int y) {
     return (static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;

@@ -26,7 +26,7 @@ public:
     std::vector<uint8_t>& mutableData() { return pixels_; }
     void Fill(Color c);
     // Marks the texels changed so the next draw uploads them.
-    void Apply() { ++version_; }
+    void Apply();
     unsigned version() const { return version_; }
     FilterMode filterMode = FilterMode::Bilinear;
 
@@ -38,7 +38,7 @@ public:
 private:
     int width_, height_;
     std::vector<uint8_t> pixels_;
-    unsigned version_ = 1;
+    unsigned version_;  // unique across all textures, so a reused address never looks unchanged
 };
 
 struct RectInt {

@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 
@@ -43,7 +46,38 @@ void Input::BeginFrame() {
     pendingZoom_ = 0;
 }
 
-void Input::DispatchPointer() {}
+namespace {
+template <class F> void SendPointer(GameObject& obj, F&& call) {
+    auto& comps = obj.components();
+    for (size_t i = 0; i < comps.size() && obj.activeInHierarchy(); ++i)
+        if (comps[i]->isActiveAndEnabled()) call(*comps[i]);
+}
+}  // namespace
+
+void Input::DispatchPointer() {
+    if (!downThisFrame_ && !held_) return;
+    Camera* cam = Camera::main();
+    if (!cam) return;
+    PointerEvent e;
+    e.screenPosition = position_;
+    e.worldPosition = cam->ScreenToWorldPoint(position_);
+    if (downThisFrame_) {
+        // The object under the pointer receives this press and its drag and release.
+        Physics2D::OverlapPointAll(e.worldPosition, ~0u, hits_);
+        pressed_ = hits_.empty() ? nullptr : &hits_.front()->gameObject();
+        lastDispatch_ = e.worldPosition;
+        if (GameObject* obj = pressed_.Get()) SendPointer(*obj, [&](Component& c) { c.OnPointerDown(e); });
+        if (!upThisFrame_) return;
+    }
+    GameObject* obj = pressed_.Get();
+    if (!obj) return;
+    e.worldDelta = e.worldPosition - lastDispatch_;
+    lastDispatch_ = e.worldPosition;
+    if (upThisFrame_)
+        SendPointer(*obj, [&](Component& c) { c.OnPointerUp(e); });
+    else
+        SendPointer(*obj, [&](Component& c) { c.OnPointerDrag(e); });
+}
 
 void Input::EndFrame() {
     if (upThisFrame_) {

@@ -1,9 +1,245 @@
 #include "engine/particles/RegisterParticles.h"
 
+#include <nlohmann/json.hpp>
+#include <string>
+
 #include "engine/ComponentRegistry.h"
+#include "engine/Layers.h"
+#include "engine/particles/ParticleSystem.h"
 
 namespace engine {
 
-void RegisterParticlesComponents() {}
+using nlohmann::json;
+
+namespace {
+using PS = ParticleSystem;
+
+bool IsNumber(const json& j) {
+    return j.is_number() && std::isfinite(j.get<double>());
+}
+
+// A number, or [min, max], or {"min": a, "max": b}.
+void ReadRange(FloatRange& out, const FieldValue& v) {
+    const json& j = v.json();
+    if (IsNumber(j)) {
+        out = FloatRange(j.get<float>());
+    } else if (j.is_array() && j.size() == 2 && IsNumber(j[0]) && IsNumber(j[1])) {
+        out = {j[0].get<float>(), j[1].get<float>()};
+    } else if (j.is_object() && j.size() == 2 && j.contains("min") && j.contains("max") &&
+               IsNumber(j["min"]) && IsNumber(j["max"])) {
+        out = {j["min"].get<float>(), j["max"].get<float>()};
+    } else {
+        v.Warn("expected a number or [min, max]");
+    }
+}
+
+bool IsColor(const json& j) {
+    return j.is_string() || (j.is_array() && j.size() >= 3 && IsNumber(j[0]));
+}
+
+// One colour for both, or [colour, colour].
+void ReadColorPair(Color& a, Color& b, const FieldValue& v) {
+    const json& j = v.json();
+    if (j.is_array() && j.size() == 2 && IsColor(j[0]) && IsColor(j[1])) {
+        FieldValue(j[0], v.root(), "colour").Read(a);
+        FieldValue(j[1], v.root(), "colour").Read(b);
+    } else {
+        v.Read(a);
+        b = a;
+    }
+}
+
+// A number, or [start, end].
+void ReadFloatPair(float& a, float& b, const FieldValue& v) {
+    const json& j = v.json();
+    if (IsNumber(j)) {
+        a = b = j.get<float>();
+    } else if (j.is_array() && j.size() == 2 && IsNumber(j[0]) && IsNumber(j[1])) {
+        a = j[0].get<float>();
+        b = j[1].get<float>();
+    } else {
+        v.Warn("expected a number or [start, end]");
+    }
+}
+
+// A mask number or a list of layer names.
+void ReadLayerMask(uint32_t& out, const FieldValue& v) {
+    const json& j = v.json();
+    if (j.is_number_integer()) {
+        out = static_cast<uint32_t>(j.get<int64_t>());
+        return;
+    }
+    if (j.is_array()) {
+        uint32_t mask = 0;
+        for (const auto& name : j) {
+            int layer = name.is_string() ? Layers::NameToLayer(name.get<std::string>()) : -1;
+            if (layer < 0) {
+                v.Warn("unknown layer " + name.dump());
+                return;
+            }
+            mask |= 1u << layer;
+        }
+        out = mask;
+        return;
+    }
+    v.Warn("expected a layer mask or a list of layer names");
+}
+
+void ReadBursts(PS& ps, const FieldValue& v) {
+    const json& j = v.json();
+    if (!j.is_array()) return v.Warn("expected a list of bursts");
+    std::vector<PS::Burst> bursts;
+    for (const auto& b : j) {
+        const json *time = nullptr, *count = nullptr;
+        if (b.is_array() && b.size() == 2) {
+            time = &b[0];
+            count = &b[1];
+        } else if (b.is_object() && b.contains("time") && b.contains("count")) {
+            time = &b["time"];
+            count = &b["count"];
+        }
+        if (!time || !IsNumber(*time) || !count->is_number_integer() || count->get<int>() < 0)
+            return v.Warn("a burst is {\"time\": seconds, \"count\": n}");
+        bursts.push_back({time->get<float>(), count->get<int>()});
+    }
+    ps.bursts = std::move(bursts);
+}
+
+template <class F>
+void ForEachKey(const FieldValue& v, F&& f) {
+    if (!v.json().is_object()) return v.Warn("expected an object");
+    for (auto& [key, value] : v.json().items()) {
+        FieldValue sub(value, v.root(), key);
+        if (!f(key, sub)) v.Warn("unknown key '" + key + "'");
+    }
+}
+
+void ReadEmission(PS& ps, const FieldValue& v) {
+    ForEachKey(v, [&](const std::string& key, const FieldValue& sub) {
+        if (key == "rateOverTime")
+            sub.Read(ps.rateOverTime);
+        else if (key == "bursts")
+            ReadBursts(ps, sub);
+        else
+            return false;
+        return true;
+    });
+}
+
+void ReadShape(PS& ps, const FieldValue& v) {
+    ForEachKey(v, [&](const std::string& key, const FieldValue& sub) {
+        PS::ShapeModule& s = ps.shape;
+        if (key == "type") {
+            static constexpr struct {
+                const char* name;
+                PS::ShapeType type;
+            } TYPES[] = {{"Circle", PS::ShapeType::Circle},
+                         {"Cone", PS::ShapeType::Cone},
+                         {"Box", PS::ShapeType::Box},
+                         {"Edge", PS::ShapeType::Edge}};
+            std::string name;
+            sub.Read(name);
+            bool found = false;
+            for (auto& t : TYPES)
+                if (name == t.name) {
+                    s.type = t.type;
+                    found = true;
+                }
+            if (!found) sub.Warn("expected Circle, Cone, Box or Edge");
+        } else if (key == "radius")
+            sub.Read(s.radius);
+        else if (key == "arc")
+            sub.Read(s.arc);
+        else if (key == "angle")
+            sub.Read(s.angle);
+        else if (key == "size")
+            sub.Read(s.boxSize);
+        else if (key == "length")
+            sub.Read(s.length);
+        else
+            return false;
+        return true;
+    });
+}
+
+void ReadCollision(PS& ps, const FieldValue& v) {
+    ForEachKey(v, [&](const std::string& key, const FieldValue& sub) {
+        PS::CollisionModule& c = ps.collision;
+        if (key == "enabled")
+            sub.Read(c.enabled);
+        else if (key == "collidesWith")
+            ReadLayerMask(c.collidesWith, sub);
+        else if (key == "bounce")
+            sub.Read(c.bounce);
+        else if (key == "dampen")
+            sub.Read(c.dampen);
+        else if (key == "lifetimeLoss")
+            sub.Read(c.lifetimeLoss);
+        else if (key == "radiusScale")
+            sub.Read(c.radiusScale);
+        else if (key == "sendCollisionMessages")
+            sub.Read(c.sendCollisionMessages);
+        else
+            return false;
+        return true;
+    });
+}
+
+void ReadSpace(PS& ps, const FieldValue& v) {
+    const json& j = v.json();
+    if (j == "World" || j == "world")
+        ps.simulationSpace = PS::SimulationSpace::World;
+    else if (j == "Local" || j == "local")
+        ps.simulationSpace = PS::SimulationSpace::Local;
+    else
+        v.Warn("expected \"World\" or \"Local\"");
+}
+
+void ReadSortingLayer(PS& ps, const FieldValue& v) {
+    if (v.json().is_string()) {
+        int value = Renderable::SortingLayerValue(v.json().get<std::string>());
+        if (value < 0)
+            v.Warn("unknown sorting layer '" + v.json().get<std::string>() + "'");
+        else
+            ps.sortingLayer = value;
+        return;
+    }
+    v.Read(ps.sortingLayer);
+}
+}  // namespace
+
+void RegisterParticlesComponents() {
+    ComponentRegistry::Get()
+        .Add<PS>("ParticleSystem")
+        .Field("duration", &PS::duration)
+        .Field("looping", &PS::looping)
+        .Field("playOnAwake", &PS::playOnAwake)
+        .Field("startDelay", &PS::startDelay)
+        .Setter("startLifetime", [](PS& ps, const FieldValue& v) { ReadRange(ps.startLifetime, v); })
+        .Setter("startSpeed", [](PS& ps, const FieldValue& v) { ReadRange(ps.startSpeed, v); })
+        .Setter("startSize", [](PS& ps, const FieldValue& v) { ReadRange(ps.startSize, v); })
+        .Setter("startRotation", [](PS& ps, const FieldValue& v) { ReadRange(ps.startRotation, v); })
+        .Setter("startColor",
+                [](PS& ps, const FieldValue& v) { ReadColorPair(ps.startColorA, ps.startColorB, v); })
+        .Setter("colorOverLifetime",
+                [](PS& ps, const FieldValue& v) {
+                    ReadColorPair(ps.colorOverLifetimeStart, ps.colorOverLifetimeEnd, v);
+                })
+        .Setter("sizeOverLifetime",
+                [](PS& ps, const FieldValue& v) {
+                    ReadFloatPair(ps.sizeOverLifetimeStart, ps.sizeOverLifetimeEnd, v);
+                })
+        .Field("gravityModifier", &PS::gravityModifier)
+        .Field("maxParticles", &PS::maxParticles)
+        .Setter("simulationSpace", ReadSpace)
+        .Field("rateOverTime", &PS::rateOverTime)
+        .Setter("bursts", ReadBursts)
+        .Setter("emission", ReadEmission)
+        .Setter("shape", ReadShape)
+        .Setter("collision", ReadCollision)
+        .Field("sprite", &PS::sprite)
+        .Setter("sortingOrder", [](PS& ps, const FieldValue& v) { v.Read(ps.sortingOrder); })
+        .Setter("sortingLayer", ReadSortingLayer);
+}
 
 }  // namespace engine

@@ -1,19 +1,184 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Overlay.h"
+#include "engine/render/OverlayContext.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Renderable.h"
+#include "engine/render/TextCache.h"
+#include "engine/render/WorldContext.h"
+
 namespace engine {
 
 namespace {
 Renderer* current = nullptr;
-}
 
-Renderer::Renderer() {
+// Stable and allocation-free (std::stable_sort takes a buffer); the lists are short.
+template <class T, class Less>
+void InsertionSort(std::vector<T>& v, Less less) {
+    for (size_t i = 1; i < v.size(); ++i)
+        for (size_t k = i; k > 0 && less(v[k], v[k - 1]); --k) std::swap(v[k], v[k - 1]);
+}
+}  // namespace
+
+struct Renderer::Contexts {
+    WorldContext world;
+    OverlayContext overlay;
+};
+
+Renderer::Renderer() : text_(std::make_unique<TextCache>()), contexts_(std::make_unique<Contexts>()) {
+    renderables_.reserve(1024);
+    sorted_.reserve(1024);
+    cameras_.reserve(8);
+    cameraOrder_.reserve(8);
+    overlays_.reserve(8);
+    overlayOrder_.reserve(8);
     previous_ = current;
     current = this;
 }
+
 Renderer::~Renderer() {
+    for (Renderable* r : renderables_) {
+        r->renderer_ = nullptr;
+        r->renderIndex_ = -1;
+    }
+    for (Camera* c : cameras_) {
+        c->renderer_ = nullptr;
+        c->cameraIndex_ = -1;
+    }
     if (current == this) current = previous_;
 }
-Renderer& Renderer::Get() { return *current; }
-void Renderer::Render() {}
+
+Renderer& Renderer::Get() {
+    return *current;
+}
+Renderer* Renderer::Current() {
+    return current;
+}
+
+void Renderer::SetDevice(RenderDevice* device) {
+    device_ = device;
+    text_->SetDevice(device);
+    if (device_ && device_->valid()) SetScreenSize(device_->screenWidth(), device_->screenHeight());
+}
+
+void Renderer::SetScreenSize(int width, int height) {
+    screenWidth_ = std::max(width, 1);
+    screenHeight_ = std::max(height, 1);
+}
+
+void Renderer::Add(Renderable* r) {
+    r->renderer_ = this;
+    r->renderIndex_ = static_cast<int32_t>(renderables_.size());
+    r->renderSequence_ = nextSequence_++;
+    renderables_.push_back(r);
+}
+
+void Renderer::Remove(Renderable* r) {
+    auto i = static_cast<size_t>(r->renderIndex_);
+    if (r->renderer_ != this || i >= renderables_.size()) return;
+    renderables_[i] = renderables_.back();
+    renderables_[i]->renderIndex_ = static_cast<int32_t>(i);
+    renderables_.pop_back();
+    r->renderer_ = nullptr;
+    r->renderIndex_ = -1;
+}
+
+void Renderer::Add(Camera* c) {
+    c->renderer_ = this;
+    c->cameraIndex_ = static_cast<int32_t>(cameras_.size());
+    c->cameraSequence_ = nextSequence_++;
+    cameras_.push_back(c);
+}
+
+void Renderer::Remove(Camera* c) {
+    auto i = static_cast<size_t>(c->cameraIndex_);
+    if (c->renderer_ != this || i >= cameras_.size()) return;
+    cameras_.erase(cameras_.begin() + static_cast<std::ptrdiff_t>(i));  // keeps enabling order for main()
+    for (size_t k = i; k < cameras_.size(); ++k) cameras_[k]->cameraIndex_ = static_cast<int32_t>(k);
+    c->renderer_ = nullptr;
+    c->cameraIndex_ = -1;
+}
+
+void Renderer::AddOverlay(Overlay* overlay) {
+    if (overlay && std::find(overlays_.begin(), overlays_.end(), overlay) == overlays_.end())
+        overlays_.push_back(overlay);
+}
+
+void Renderer::RemoveOverlay(Overlay* overlay) {
+    auto it = std::find(overlays_.begin(), overlays_.end(), overlay);
+    if (it != overlays_.end()) overlays_.erase(it);
+}
+
+void Renderer::SortRenderables() {
+    sorted_.assign(renderables_.begin(), renderables_.end());
+    std::sort(sorted_.begin(), sorted_.end(), [](const Renderable* a, const Renderable* b) {
+        if (a->sortingLayer != b->sortingLayer) return a->sortingLayer < b->sortingLayer;
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->renderSequence_ < b->renderSequence_;
+    });
+}
+
+void Renderer::Render() {
+    if (!device_ || !device_->valid()) return;
+    stats_ = {};
+    device_->BeginFrame();
+    SetScreenSize(device_->screenWidth(), device_->screenHeight());
+    device_->SetTarget(nullptr);
+    device_->Clear(Color::Black());
+
+    SortRenderables();
+    cameraOrder_.assign(cameras_.begin(), cameras_.end());
+    InsertionSort(cameraOrder_, [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    for (Camera* cam : cameraOrder_)
+        if (cam->renderer_ == this) RenderCamera(*cam);
+
+    device_->SetTarget(nullptr);
+    RenderOverlays();
+    device_->Flush();
+    stats_.drawCalls = device_->drawCalls();
+    device_->EndFrame();
+    text_->EndFrame();
+}
+
+void Renderer::RenderCamera(Camera& cam) {
+    ++stats_.cameras;
+    device_->SetTarget(cam.targetTexture);
+    if (cam.isClearing) device_->Clear(cam.backgroundColor);
+    const Rect view = cam.viewRect();
+    const uint32_t mask = cam.cullingMask;
+    WorldContext& ctx = contexts_->world;
+    const Affine toPixel = cam.worldToPixel();
+    for (Renderable* r : sorted_) {
+        if (r->renderer_ != this) continue;  // disabled while drawing
+        if (!((mask >> (r->gameObject().layer() & 31)) & 1u)) continue;
+        if (!r->worldBounds().Overlaps(view)) {
+            ++stats_.culled;
+            continue;
+        }
+        ctx.Begin(device_, toPixel);
+        r->Render(ctx);
+        ++stats_.drawn;
+    }
+    device_->Flush();
+}
+
+void Renderer::RenderOverlays() {
+    if (overlays_.empty()) return;
+    overlayOrder_.assign(overlays_.begin(), overlays_.end());
+    InsertionSort(overlayOrder_,
+                  [](const Overlay* a, const Overlay* b) { return a->overlayOrder < b->overlayOrder; });
+    OverlayContext& ctx = contexts_->overlay;
+    for (Overlay* o : overlayOrder_) {
+        if (std::find(overlays_.begin(), overlays_.end(), o) == overlays_.end())
+            continue;  // removed meanwhile
+        ctx.Begin(device_, text_.get(), screenWidth_, screenHeight_);
+        o->RenderOverlay(ctx);
+        ctx.SetClipRect(nullptr);
+    }
+}
 
 }  // namespace engine

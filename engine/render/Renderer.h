@@ -1,15 +1,80 @@
 #pragma once
-// Draws the scene's cameras into their targets.
+// Draws the scene's cameras into their targets, then the overlays.
+//
+// Render() (once per frame, by the engine): every enabled camera by depth clears to its background and
+// draws the enabled renderables whose object layer is in its culling mask and whose bounds meet its view,
+// sorted by (sortingLayer, sortingOrder, registration order); then the overlays on the screen.
+// Without a device Render() does nothing.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 namespace engine {
+
+class Camera;
+class Overlay;
+class Renderable;
+class RenderDevice;
+class TextCache;
 
 class Renderer {
 public:
+    static constexpr int DEFAULT_WIDTH = 720, DEFAULT_HEIGHT = 1280;
+
     Renderer();
     ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
     static Renderer& Get();
+    static Renderer* Current();  // nullptr when no engine exists
+
     void Render();
+    // The device must outlive its use here (or be replaced by nullptr first).
+    void SetDevice(RenderDevice* device);
+    RenderDevice* device() const { return device_; }
+    // The screen size cameras without a target texture use; the device's output size replaces it every frame.
+    void SetScreenSize(int width, int height);
+    int screenWidth() const { return screenWidth_; }
+    int screenHeight() const { return screenHeight_; }
+
+    void AddOverlay(Overlay* overlay);
+    void RemoveOverlay(Overlay* overlay);
+    TextCache& text() { return *text_; }
+
+    // Enabled cameras in the order they were enabled.
+    const std::vector<Camera*>& cameras() const { return cameras_; }
+    int renderableCount() const { return static_cast<int>(renderables_.size()); }
+
+    struct FrameStats {
+        int cameras = 0;    // cameras rendered
+        int drawn = 0;      // renderables drawn, summed over cameras
+        int culled = 0;     // skipped because their bounds missed a camera's view
+        int drawCalls = 0;  // geometry calls sent to the device
+    };
+    const FrameStats& lastFrame() const { return stats_; }
 
 private:
+    friend class Renderable;
+    friend class Camera;
+    void Add(Renderable* r);
+    void Remove(Renderable* r);
+    void Add(Camera* c);
+    void Remove(Camera* c);
+    void SortRenderables();
+    void RenderCamera(Camera& cam);
+    void RenderOverlays();
+
+    struct Contexts;
+    RenderDevice* device_ = nullptr;
+    int screenWidth_ = DEFAULT_WIDTH, screenHeight_ = DEFAULT_HEIGHT;
+    std::vector<Renderable*> renderables_;
+    std::vector<Renderable*> sorted_;
+    std::vector<Camera*> cameras_, cameraOrder_;
+    std::vector<Overlay*> overlays_, overlayOrder_;
+    uint64_t nextSequence_ = 1;
+    std::unique_ptr<TextCache> text_;
+    std::unique_ptr<Contexts> contexts_;
+    FrameStats stats_;
     Renderer* previous_ = nullptr;
 };
 

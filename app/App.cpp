@@ -1,0 +1,239 @@
+#include "app/App.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "app/DemoScene.h"
+#include "app/StateReport.h"
+#include "core/CoreReport.h"
+#include "core/GameBootstrap.h"
+#include "core/RegisterCore.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/RegisterEngine.h"
+#include "engine/Texture.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/services/DataFolder.h"
+#include "util/RegisterUtil.h"
+
+using namespace engine;
+
+App::App(Options options) : options_(std::move(options)) {}
+App::~App() {
+    engine_.reset();  // the scene goes before the platform's device
+    platform_.reset();
+}
+
+int App::Run() {
+    RegisterEngineComponents();
+    RegisterUtilComponents();
+    RegisterCoreComponents();
+    StateReport::AddProvider(&CoreReport::AddStateFields);
+    if (!options_.dataDir.empty()) DataFolder::SetOverride(options_.dataDir);
+    engine_ = std::make_unique<Engine>(options_.seed);
+    return options_.headless ? RunHeadless() : RunWindow();
+}
+
+Vec2 App::WorldToScreen(Vec2 world) const {
+    if (Camera* cam = Camera::main()) return cam->WorldToScreenPoint(world);
+    return world;
+}
+
+int App::RunWindow() {
+    platform_ = CreateWindowPlatform();
+    std::string error;
+    if (!platform_->Init(options_.width, options_.height, error)) {
+        std::fprintf(stderr, "ombric: %s; run with --headless to play without a window (see --help)\n",
+                     error.c_str());
+        return 1;
+    }
+    Renderer::Get().SetDevice(&platform_->device());
+    BuildScene();
+    while (platform_->PollEvents(engine_->input)) {
+        engine_->Tick(platform_->FrameSeconds());
+        platform_->Present();
+    }
+    return 0;
+}
+
+void App::BuildScene() {
+    // Until the home screen exists, the sandbox demo is what a player sees; the game's managers
+    // start beside it (--demo leaves them out).
+    DemoScene::Build(static_cast<float>(platform_->width()) / static_cast<float>(platform_->height()));
+    if (!options_.demo) GameBootstrap::Start();
+}
+
+void App::FrameWithScriptInput() {
+    if (dragStep_ < dragSteps_) {
+        ++dragStep_;
+        pointerPx_ = Vec2::Lerp(dragFrom_, dragTo_, static_cast<float>(dragStep_) / static_cast<float>(dragSteps_));
+        engine_->input.FeedPointerMove(pointerPx_);
+    }
+    platform_->PollEvents(engine_->input);
+    engine_->Tick(platform_->FrameSeconds());
+    platform_->Present();
+}
+
+bool App::SaveScreenshot(const std::string& path, std::string& why) {
+    std::unique_ptr<Texture> frame = platform_->ReadFrame();
+    if (!frame) {
+        why = "no frame to save";
+        return false;
+    }
+    if (!frame->SavePng(path)) {
+        why = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+void App::AddCoreVerbs() {
+    using C = const ScriptCommand&;
+    auto none = [](C c, std::string& why) {
+        if (!c.args.empty()) why = "takes no arguments";
+        return c.args.empty();
+    };
+    auto numbers = [](size_t n) { return [n](C c, std::string& why) { return ScriptRunner::Floats(c, n, why); }; };
+    auto wholeCount = [](C c, std::string& why) {
+        if (!ScriptRunner::Floats(c, 1, why)) return false;
+        float n = ScriptRunner::Arg(c, 0);
+        if (n < 0 || n != static_cast<float>(static_cast<int>(n))) why = "takes a whole number of frames";
+        return why.empty();
+    };
+    Input& input = engine_->input;
+
+    runner_.AddVerb("frames", wholeCount, [](C c) { return VerbOutcome::Frames(static_cast<int>(ScriptRunner::Arg(c, 0))); });
+    runner_.AddVerb("wait", numbers(1), [](C c) {
+        VerbOutcome o;
+        o.seconds = ScriptRunner::Arg(c, 0);
+        return o;
+    });
+    auto world = [this](C c) { return WorldToScreen({ScriptRunner::Arg(c, 0), ScriptRunner::Arg(c, 1)}); };
+    auto screen = [](C c) { return Vec2{ScriptRunner::Arg(c, 0), ScriptRunner::Arg(c, 1)}; };
+    runner_.AddVerb("down", numbers(2), [this, &input, world](C c) {
+        pointerPx_ = world(c);
+        input.FeedPointerDown(pointerPx_);
+        return VerbOutcome::Frames(1);
+    });
+    runner_.AddVerb("sdown", numbers(2), [this, &input, screen](C c) {
+        pointerPx_ = screen(c);
+        input.FeedPointerDown(pointerPx_);
+        return VerbOutcome::Frames(1);
+    });
+    runner_.AddVerb("move", numbers(2), [this, &input, world](C c) {
+        pointerPx_ = world(c);
+        input.FeedPointerMove(pointerPx_);
+        return VerbOutcome::Frames(1);
+    });
+    runner_.AddVerb("smove", numbers(2), [this, &input, screen](C c) {
+        pointerPx_ = screen(c);
+        input.FeedPointerMove(pointerPx_);
+        return VerbOutcome::Frames(1);
+    });
+    runner_.AddVerb(
+        "drag",
+        [](C c, std::string& why) {
+            if (!ScriptRunner::Floats(c, 3, why)) return false;
+            if (ScriptRunner::Arg(c, 2) < 1) why = "needs at least 1 step";
+            return why.empty();
+        },
+        [this, world](C c) {
+            dragFrom_ = pointerPx_;
+            dragTo_ = world(c);
+            dragSteps_ = static_cast<int>(ScriptRunner::Arg(c, 2));
+            dragStep_ = 0;
+            return VerbOutcome::Frames(dragSteps_);
+        });
+    auto up = [&input](C) {
+        input.FeedPointerUp();
+        return VerbOutcome::Frames(1);
+    };
+    runner_.AddVerb("up", none, up);
+    runner_.AddVerb("sup", none, up);
+    runner_.AddVerb("tap", numbers(2), [this, &input, world](C c) {
+        pointerPx_ = world(c);
+        input.FeedPointerDown(pointerPx_);
+        FrameWithScriptInput();
+        input.FeedPointerUp();
+        return VerbOutcome::Frames(1);
+    });
+    runner_.AddVerb(
+        "key",
+        [](C c, std::string& why) {
+            if (c.args.size() != 1 || c.args[0] != "back") why = "knows only 'key back'";
+            return why.empty();
+        },
+        [&input](C) {
+            input.FeedBackKey();
+            return VerbOutcome::Frames(1);
+        });
+    runner_.AddVerb(
+        "screenshot",
+        [](C c, std::string& why) {
+            if (c.args.size() != 1) why = "takes one file path";
+            return why.empty();
+        },
+        [this](C c) {
+            VerbOutcome o;
+            if (!SaveScreenshot(c.args[0], o.message)) o.failed = true;
+            return o;
+        });
+    auto print = [](const std::string& line) {
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+        return VerbOutcome{};
+    };
+    runner_.AddVerb("state", none, [print](C) { return print(StateReport::Line()); });
+    runner_.AddVerb("prefs", none, [print](C) { return print(CoreReport::PrefsLine()); });
+}
+
+int App::RunHeadless() {
+    platform_ = CreateHeadlessPlatform(1.0f / 60.0f);
+    std::string error;
+    if (!platform_->Init(options_.width, options_.height, error)) {
+        std::fprintf(stderr, "ombric: cannot start off-screen rendering: %s\n", error.c_str());
+        return 1;
+    }
+    Renderer::Get().SetDevice(&platform_->device());
+    AddCoreVerbs();
+    if (!options_.script.empty()) {
+        std::ifstream in(options_.script);
+        if (!in) {
+            std::fprintf(stderr, "ombric: cannot read script %s\n", options_.script.c_str());
+            return 2;
+        }
+        std::stringstream ss;
+        ss << in.rdbuf();
+        ScriptError err;
+        auto script = Script::Parse(ss.str(), err);
+        if (!script || !runner_.Load(std::move(*script), err)) {
+            std::fprintf(stderr, "%s:%d: %s\n", options_.script.c_str(), err.line, err.message.c_str());
+            return 2;
+        }
+    }
+    BuildScene();
+    FrameWithScriptInput();  // the first frame: starts run, the scene is drawn once
+    while (true) {
+        int frames = runner_.Advance(platform_->FrameSeconds());
+        if (frames < 0) {
+            std::fprintf(stderr, "%s:%d: %s\n", options_.script.c_str(), runner_.error().line,
+                         runner_.error().message.c_str());
+            return 2;
+        }
+        if (frames == 0) break;
+        for (int i = 0; i < frames; ++i) FrameWithScriptInput();
+    }
+    for (int i = 0; i < options_.frames; ++i) FrameWithScriptInput();
+    if (!options_.screenshot.empty()) {
+        std::string why;
+        if (!SaveScreenshot(options_.screenshot, why)) {
+            std::fprintf(stderr, "ombric: %s\n", why.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The program: engine, platform backend, scene, frame loop and the headless driver.
+#include <memory>
+#include <string>
+
+#include "app/Options.h"
+#include "app/ScriptRunner.h"
+#include "engine/Math.h"
+
+namespace engine {
+class Engine;
+class Platform;
+}  // namespace engine
+
+class App {
+public:
+    explicit App(Options options);
+    ~App();
+    // Runs until the window closes or the script ends; returns the process exit code.
+    int Run();
+
+private:
+    int RunWindow();
+    int RunHeadless();
+    void AddCoreVerbs();
+    void BuildScene();
+    void FrameWithScriptInput();
+    bool SaveScreenshot(const std::string& path, std::string& why);
+    engine::Vec2 WorldToScreen(engine::Vec2 world) const;
+
+    Options options_;
+    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<engine::Platform> platform_;
+    ScriptRunner runner_;
+    // a drag spread over frames
+    engine::Vec2 pointerPx_{}, dragFrom_{}, dragTo_{};
+    int dragSteps_ = 0, dragStep_ = 0;
+};

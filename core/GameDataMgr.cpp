@@ -1,0 +1,3 @@
+#include "core/GameDataMgr.h"
+
+GameDataMgr::GameDataMgr(GameMgr& owner) : gameMgr(owner) {}

@@ -1,0 +1,3 @@
+#include "core/PopupMgr.h"
+
+PopupMgr::PopupMgr(GameMgr& owner) : gameMgr(owner) {}

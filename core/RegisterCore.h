@@ -1,0 +1,3 @@
+#pragma once
+// Registers the component classes of this folder and names the game's physics layers.
+void RegisterCoreComponents();

@@ -1,0 +1,3 @@
+#include "core/RemoteConfigMgr.h"
+
+RemoteConfigMgr::RemoteConfigMgr(GameMgr& owner) : gameMgr(owner) {}

@@ -1,0 +1,3 @@
+#include "core/SceneMgr.h"
+
+SceneMgr::SceneMgr(GameMgr& owner) : gameMgr(owner) {}

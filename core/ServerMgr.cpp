@@ -1,0 +1,3 @@
+#include "core/ServerMgr.h"
+
+ServerMgr::ServerMgr(GameMgr& owner) : gameMgr(owner) {}

@@ -1,0 +1,3 @@
+#include "core/TutorialMgr.h"
+
+TutorialMgr::TutorialMgr(GameMgr& owner) : gameMgr(owner) {}

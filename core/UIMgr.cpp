@@ -1,0 +1,3 @@
+#include "core/UIMgr.h"
+
+UIMgr::UIMgr(GameMgr& owner) : gameMgr(owner) {}

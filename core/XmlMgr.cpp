@@ -1,0 +1,3 @@
+#include "core/XmlMgr.h"
+
+XmlMgr::XmlMgr(GameMgr& owner) : gameMgr(owner) {}

@@ -1,0 +1,16 @@
+#pragma once
+// A value picked at random between two bounds (equal bounds: a constant).
+#include "engine/Random.h"
+
+namespace engine {
+
+struct FloatRange {
+    float min = 0, max = 0;
+    constexpr FloatRange() = default;
+    constexpr FloatRange(float value) : min(value), max(value) {}  // NOLINT: a constant converts
+    constexpr FloatRange(float lo, float hi) : min(lo), max(hi) {}
+    float Pick() const { return min == max ? min : Random::Range(min, max); }
+    constexpr bool operator==(const FloatRange&) const = default;
+};
+
+}  // namespace engine

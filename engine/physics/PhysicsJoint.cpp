@@ -1,0 +1,80 @@
+#include "engine/physics/PhysicsJoint.h"
+
+#include <box2d/box2d.h>
+
+#include "engine/GameObject.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+PhysicsJoint::PhysicsJoint() { wantsUpdate_ = wantsFixedUpdate_ = wantsLateUpdate_ = false; }
+
+PhysicsJoint::~PhysicsJoint() {
+    if (PhysicsWorld::HasCurrent()) {
+        DestroyJoint();
+        PhysicsWorld::Get().RemovePendingJoint(*this);
+    }
+}
+
+Rigidbody* PhysicsJoint::attachedRigidbody() const { return GetComponent<Rigidbody>(); }
+
+void PhysicsJoint::OnEnable() {
+    if (!TryCreate()) PhysicsWorld::Get().AddPendingJoint(*this);
+}
+
+void PhysicsJoint::OnDisable() {
+    DestroyJoint();
+    PhysicsWorld::Get().RemovePendingJoint(*this);
+}
+
+void PhysicsJoint::OnDestroy() { OnDisable(); }
+
+void PhysicsJoint::SetConnectedBody(Rigidbody* body) {
+    connectedBody = body;
+    connectedRef_ = body ? ObjectRef(&body->gameObject()) : ObjectRef();
+    Remake();
+}
+
+void PhysicsJoint::Remake() {
+    DestroyJoint();
+    PhysicsWorld& world = PhysicsWorld::Get();
+    world.RemovePendingJoint(*this);
+    if (isActiveAndEnabled() && !TryCreate()) world.AddPendingJoint(*this);
+}
+
+bool PhysicsJoint::TryCreate() {
+    if (joint_) return true;
+    Rigidbody* self = attachedRigidbody();
+    if (!self || !self->body()) return false;
+    b2Body* other = nullptr;
+    PhysicsWorld& world = PhysicsWorld::Get();
+    if (connectedBody) {
+        // A connected body whose object was destroyed must not be touched again.
+        if (connectedRef_.id() && !connectedRef_.Get()) return false;
+        connectedRef_ = ObjectRef(&connectedBody->gameObject());
+        if (connectedBody == self) return false;
+        other = connectedBody->body();
+        if (!other) return false;
+    }
+    bool ground = other == nullptr;
+    joint_ = Make(*self->body(), ground ? world.groundBody() : *other, ground);
+    if (joint_) joint_->GetUserData().pointer = reinterpret_cast<uintptr_t>(this);
+    return joint_ != nullptr;
+}
+
+void PhysicsJoint::DestroyJoint() {
+    if (!joint_) return;
+    b2Joint* j = joint_;
+    joint_ = nullptr;
+    j->GetUserData().pointer = 0;
+    PhysicsWorld::Get().world().DestroyJoint(j);
+}
+
+void PhysicsJoint::OnBox2DGone() {
+    joint_ = nullptr;
+    // One of the bodies went away; wait for it (or another) to be made again.
+    if (isActiveAndEnabled()) PhysicsWorld::Get().AddPendingJoint(*this);
+}
+
+}  // namespace engine

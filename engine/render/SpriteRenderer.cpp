@@ -1,0 +1,38 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include <algorithm>
+
+#include "engine/Texture.h"
+#include "engine/Transform.h"
+#include "engine/render/RenderContext.h"
+
+namespace engine {
+
+SpriteRenderer::SpriteRenderer() {
+    wantsUpdate_ = wantsFixedUpdate_ = wantsLateUpdate_ = false;
+}
+
+Rect SpriteRenderer::bounds() const {
+    const Affine& world = transform().localToWorld();
+    if (!sprite) {
+        Vec2 p{world.m[0][3], world.m[1][3]};
+        return {p, p};
+    }
+    Vec2 size = sprite->size(), pivot = sprite->pivot;
+    float x0 = -pivot.x * size.x, x1 = (1 - pivot.x) * size.x;
+    float y0 = -pivot.y * size.y, y1 = (1 - pivot.y) * size.y;
+    Rect r{{1e30f, 1e30f}, {-1e30f, -1e30f}};
+    for (Vec2 c : {Vec2{x0, y0}, Vec2{x1, y0}, Vec2{x1, y1}, Vec2{x0, y1}}) {
+        Vec2 w{world.m[0][0] * c.x + world.m[0][1] * c.y + world.m[0][3],
+               world.m[1][0] * c.x + world.m[1][1] * c.y + world.m[1][3]};
+        r.min = {std::min(r.min.x, w.x), std::min(r.min.y, w.y)};
+        r.max = {std::max(r.max.x, w.x), std::max(r.max.y, w.y)};
+    }
+    return r;
+}
+
+void SpriteRenderer::Render(RenderContext& ctx) {
+    if (sprite) ctx.DrawSprite(sprite, transform().localToWorld(), color, flipX, flipY);
+}
+
+}  // namespace engine

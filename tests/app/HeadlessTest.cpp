@@ -1,0 +1,96 @@
+// Drives the real executable headless, as a player's script would.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine/Texture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int exitCode = -1;
+    std::string out;
+};
+
+RunResult RunGame(const std::string& args) {
+    std::string cmd = std::string(OMBRIC_EXE) + " --headless " + args + " 2>&1";
+    RunResult r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+    int status = pclose(p);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+struct HeadlessTest : ::testing::Test {
+    fs::path dir = fs::temp_directory_path() / ("ombric_headless_" + std::to_string(::getpid()) + "_" +
+                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override { fs::create_directories(dir); }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string Script(const std::string& name, const std::string& text) {
+        fs::path p = dir / name;
+        std::ofstream(p) << text;
+        return p.string();
+    }
+};
+
+TEST_F(HeadlessTest, SameSeedAndScriptGiveTheSameStateEveryFrame) {
+    std::string s = Script("pour.txt",
+                           "down -1 2\n"
+                           "drag 1 2 20\n"
+                           "up\n"
+                           "state\n"
+                           "wait 1\n"
+                           "state\n"
+                           "frames 30\n"
+                           "state\n");
+    RunResult a = RunGame("--seed 7 --script " + s);
+    RunResult b = RunGame("--seed 7 --script " + s);
+    ASSERT_EQ(a.exitCode, 0) << a.out;
+    EXPECT_EQ(a.out, b.out);
+    EXPECT_NE(a.out.find("\"hash\""), std::string::npos) << a.out;
+    // grains were poured and are falling: the hash changes between the samples
+    size_t first = a.out.find("\"hash\""), second = a.out.find("\"hash\"", first + 1);
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_NE(a.out.substr(first, 26), a.out.substr(second, 26));
+}
+
+TEST_F(HeadlessTest, ScreenshotIsAPngOfTheScene) {
+    std::string png = (dir / "shot.png").string();
+    RunResult r = RunGame("--screen 360x640 --frames 5 --screenshot " + png);
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    auto tex = engine::Texture::LoadPng(png);
+    ASSERT_TRUE(tex);
+    EXPECT_EQ(tex->width(), 360);
+    EXPECT_EQ(tex->height(), 640);
+    // the background and the walls differ: something was drawn
+    EXPECT_NE(tex->GetPixelRgba8(180, 320), tex->GetPixelRgba8(180, 6)) << "the floor is drawn over the background";
+}
+
+TEST_F(HeadlessTest, BadScriptLinesStopWithExitCodeTwo) {
+    const struct {
+        const char* text;
+        const char* expect;
+    } cases[] = {
+        {"frames 2\njump 1 2\n", ":2: unknown command 'jump'"},
+        {"down 1\n", ":1: down: takes 2 numbers"},
+        {"wait soon\n", ":1: wait: 'soon' is not a number"},
+        {"key home\n", ":1: key: knows only 'key back'"},
+    };
+    for (auto& c : cases) {
+        RunResult r = RunGame("--script " + Script("bad.txt", c.text));
+        EXPECT_EQ(r.exitCode, 2) << c.text;
+        EXPECT_NE(r.out.find(c.expect), std::string::npos) << r.out;
+    }
+}
+
+}  // namespace

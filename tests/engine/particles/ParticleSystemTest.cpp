@@ -1,0 +1,336 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Layers.h"
+#include "engine/Prefab.h"
+#include "engine/RegisterEngine.h"
+#include "engine/Time.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/BoxCollider.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float STEP = Time::FIXED_STEP;  // one frame = one physics step
+
+struct Listener : Component {
+    std::vector<std::string>* log = nullptr;
+    int stopped = 0;
+    bool deactivateTouched = false;  // returns the other object to the pool, as a fire would
+    void OnParticleHit(GameObject& other) override {
+        if (log) log->push_back(gameObject().name() + "<-" + other.name());
+        if (deactivateTouched) other.SetActive(false);
+    }
+    void OnParticleSystemStopped() override { ++stopped; }
+};
+
+// An inactive emitter: configure it, then activate.
+ParticleSystem* MakeEmitter(Engine& engine, const char* name, Vec3 position, float zRotation) {
+    GameObject* obj = engine.scene.CreateObject(name, false);
+    obj->transform().SetPositionAndRotation(position, Quat::Euler(0, 0, zRotation));
+    auto* ps = obj->AddComponent<ParticleSystem>();
+    ps->rateOverTime = 0;
+    ps->looping = false;
+    ps->duration = 0.1f;
+    ps->startLifetime = 2;
+    ps->startSpeed = 10;
+    ps->startSize = 0.1f;
+    ps->shape.type = ParticleSystem::ShapeType::Edge;
+    ps->shape.length = 0;
+    return ps;
+}
+
+GameObject* MakeGround(Engine& engine, int layer, bool isTrigger = false) {
+    GameObject* ground = engine.scene.CreateObject("Ground", false);
+    ground->SetLayer(layer);
+    auto* box = ground->AddComponent<BoxCollider>();
+    box->SetSize({4, 0.5f});
+    box->SetTrigger(isTrigger);
+    ground->SetActive(true);
+    return ground;
+}
+
+struct ParticleTest : ::testing::Test {
+    Engine engine;
+    std::vector<std::string> log;
+};
+
+TEST_F(ParticleTest, AFinishedBurstReportsStoppedOnceWhenTheLastParticleIsGone) {
+    ParticleSystem* ps = MakeEmitter(engine, "Fx", {0, 0, 0}, 0);
+    ps->startLifetime = 0.3f;
+    ps->bursts = {{0, 10}};
+    auto* listener = ps->gameObject().AddComponent<Listener>();
+    ps->gameObject().SetActive(true);
+    engine.Run(10, STEP);
+    EXPECT_EQ(ps->particleCount(), 10);
+    EXPECT_EQ(listener->stopped, 0) << "particles still alive";
+    EXPECT_TRUE(ps->IsPlaying());
+    engine.Run(60, STEP);
+    EXPECT_EQ(ps->particleCount(), 0);
+    EXPECT_EQ(listener->stopped, 1);
+    EXPECT_FALSE(ps->IsAlive());
+    EXPECT_FALSE(ps->IsPlaying());
+    ps->Play();
+    engine.Run(60, STEP);
+    EXPECT_EQ(listener->stopped, 2) << "once per play";
+}
+
+TEST_F(ParticleTest, ALoopingSystemReportsStoppedOnlyAfterStop) {
+    ParticleSystem* ps = MakeEmitter(engine, "Fx", {0, 0, 0}, 0);
+    ps->looping = true;
+    ps->duration = 0.2f;
+    ps->startLifetime = 0.3f;
+    ps->bursts = {{0, 3}};
+    auto* listener = ps->gameObject().AddComponent<Listener>();
+    ps->gameObject().SetActive(true);
+    engine.Run(100, STEP);
+    EXPECT_EQ(listener->stopped, 0);
+    EXPECT_GT(ps->particleCount(), 0);
+    ps->Stop();
+    EXPECT_FALSE(ps->IsPlaying());
+    EXPECT_TRUE(ps->IsAlive()) << "stopping ends the emission, not the particles";
+    engine.Run(30, STEP);
+    EXPECT_EQ(listener->stopped, 1);
+    EXPECT_EQ(ps->particleCount(), 0);
+}
+
+TEST_F(ParticleTest, HitsReachTheEmitterAndTheTouchedObjectOncePerStep) {
+    MakeGround(engine, 0);
+    ParticleSystem* ps = MakeEmitter(engine, "Emitter", {0, 2, 0}, 180);  // up axis points down
+    ps->bursts = {{0, 5}};
+    ps->collision.enabled = true;
+    ps->collision.lifetimeLoss = 1;
+    auto* emitterListener = ps->gameObject().AddComponent<Listener>();
+    emitterListener->log = &log;
+    GameObject* ground = engine.scene.FindByName("Ground");
+    ground->AddComponent<Listener>()->log = &log;
+    ps->gameObject().SetActive(true);
+    engine.Run(30, STEP);
+    EXPECT_EQ(log, (std::vector<std::string>{"Emitter<-Ground", "Ground<-Emitter"}))
+        << "five particles hit in the same step: one message each way";
+    EXPECT_EQ(ps->particleCount(), 0) << "a lifetime loss of 1 kills on the hit";
+    EXPECT_EQ(emitterListener->stopped, 1);
+}
+
+TEST_F(ParticleTest, ParticlesBounceOffSurfacesAndLoseLifetime) {
+    MakeGround(engine, 0);
+    ParticleSystem* ps = MakeEmitter(engine, "Emitter", {0, 2, 0}, 180);
+    ps->simulationSpace = ParticleSystem::SimulationSpace::World;  // velocities read in world axes
+    ps->startLifetime = 10;
+    ps->bursts = {{0, 1}};
+    ps->collision.enabled = true;
+    ps->collision.bounce = 0.5f;
+    ps->collision.lifetimeLoss = 0.25f;
+    ps->collision.sendCollisionMessages = false;
+    ps->gameObject().AddComponent<Listener>()->log = &log;
+    ps->gameObject().SetActive(true);
+    engine.Run(12, STEP);  // hits the top of the ground (y = 0.25) after about 0.175 s
+    ASSERT_EQ(ps->particleCount(), 1);
+    const ParticleSystem::Particle& p = ps->particles()[0];
+    EXPECT_NEAR(p.velocity.y, 5.0f, 1e-3f) << "half the speed, reversed";
+    EXPECT_GT(ps->WorldPosition(0).y, 0.25f);
+    EXPECT_NEAR(p.remaining, 10 - 11 * STEP - 2.5f, 1e-3f) << "emitted at the end of the first step";
+    EXPECT_TRUE(log.empty()) << "messages switched off";
+}
+
+TEST_F(ParticleTest, AHandlerThatReturnsTheTouchedObjectStopsDeliveryToIt) {
+    MakeGround(engine, 0);
+    ParticleSystem* ps = MakeEmitter(engine, "Emitter", {0, 2, 0}, 180);
+    ps->duration = 1;
+    ps->bursts = {{0, 3}, {0.4f, 3}};
+    ps->collision.enabled = true;
+    ps->collision.lifetimeLoss = 1;
+    auto* emitterListener = ps->gameObject().AddComponent<Listener>();
+    emitterListener->log = &log;
+    emitterListener->deactivateTouched = true;
+    GameObject* ground = engine.scene.FindByName("Ground");
+    ground->AddComponent<Listener>()->log = &log;
+    ps->gameObject().SetActive(true);
+    engine.Run(60, STEP);
+    EXPECT_EQ(log, std::vector<std::string>{"Emitter<-Ground"});
+    EXPECT_FALSE(ground->activeInHierarchy());
+    for (int i = 0; i < ps->particleCount(); ++i)
+        EXPECT_LT(ps->WorldPosition(i).y, 0.0f) << "the second wave falls through the returned ground";
+}
+
+TEST(ParticleLayers, CollisionsFollowTheLayerMaskAndIgnoreTriggers) {
+    struct Case {
+        int groundLayer;
+        uint32_t collidesWith;
+        bool isTrigger;
+        bool expectHit;
+    };
+    const Case cases[] = {
+        {0, ~0u, false, true},
+        {9, ~(1u << 9), false, false},
+        {9, 1u << 9, false, true},
+        {0, ~0u, true, false},
+    };
+    for (const Case& c : cases) {
+        Engine engine;
+        std::vector<std::string> log;
+        MakeGround(engine, c.groundLayer, c.isTrigger)->AddComponent<Listener>()->log = &log;
+        ParticleSystem* ps = MakeEmitter(engine, "Emitter", {0, 2, 0}, 180);
+        ps->bursts = {{0, 1}};
+        ps->collision.enabled = true;
+        ps->collision.collidesWith = c.collidesWith;
+        ps->collision.bounce = 0;
+        ps->gameObject().SetActive(true);
+        engine.Run(30, STEP);
+        ASSERT_EQ(ps->particleCount(), 1);
+        EXPECT_EQ(!log.empty(), c.expectHit) << "layer " << c.groundLayer << " trigger " << c.isTrigger;
+        EXPECT_EQ(ps->WorldPosition(0).y > 0, c.expectHit) << "layer " << c.groundLayer;
+    }
+}
+
+TEST_F(ParticleTest, TimeScaleZeroFreezesTheSimulationAndSeedsRepeatIt) {
+    auto run = [](Engine& e) {
+        ParticleSystem* ps = MakeEmitter(e, "Fx", {0, 0, 0}, 0);
+        ps->looping = true;
+        ps->rateOverTime = 40;
+        ps->startSpeed = {1, 3};
+        ps->shape.type = ParticleSystem::ShapeType::Circle;
+        ps->gravityModifier = 0.5f;
+        ps->gameObject().SetActive(true);
+        e.Run(20, STEP);
+        return ps;
+    };
+    ParticleSystem* ps = run(engine);
+    int count = ps->particleCount();
+    ASSERT_GT(count, 0);
+    Vec2 first = ps->WorldPosition(0);
+    Time::SetTimeScale(0);
+    engine.Run(50, STEP);
+    EXPECT_EQ(ps->particleCount(), count);
+    EXPECT_EQ(ps->WorldPosition(0), first);
+    Time::SetTimeScale(1);
+    engine.Tick(STEP);
+    EXPECT_NE(ps->WorldPosition(0), first);
+
+    Engine again;  // same seed, same steps: the same particles
+    ParticleSystem* replay = run(again);
+    ASSERT_EQ(replay->particleCount(), count);
+    EXPECT_EQ(replay->WorldPosition(0), first);
+}
+
+TEST_F(ParticleTest, EmissionRatesBurstsDelaysAndTheParticleLimit) {
+    struct Case {
+        const char* what;
+        float rate;
+        std::vector<ParticleSystem::Burst> bursts;
+        int maxParticles;
+        float duration;
+        bool looping;
+        float startDelay;
+        int steps;
+        int expected;
+    };
+    const Case cases[] = {
+        {"rate over one cycle", 50, {}, 1000, 1, false, 0, 75, 50},
+        {"burst beyond the limit", 0, {{0, 500}}, 100, 1, false, 0, 5, 100},
+        {"a burst in every loop", 0, {{0, 10}}, 1000, 0.5f, true, 0, 55, 30},
+        {"delayed start", 50, {}, 1000, 5, false, 0.5f, 35, 10},
+    };
+    for (const Case& c : cases) {
+        ParticleSystem* ps = MakeEmitter(engine, c.what, {0, 0, 0}, 0);
+        ps->rateOverTime = c.rate;
+        ps->bursts = c.bursts;
+        ps->maxParticles = c.maxParticles;
+        ps->duration = c.duration;
+        ps->looping = c.looping;
+        ps->startDelay = c.startDelay;
+        ps->startLifetime = 100;
+        ps->gameObject().SetActive(true);
+        engine.Run(c.steps, STEP);
+        EXPECT_NEAR(ps->particleCount(), c.expected, 1) << c.what;
+        Destroy(&ps->gameObject());
+    }
+}
+
+TEST_F(ParticleTest, LocalParticlesFollowTheObjectAndFallInWorldDown) {
+    ParticleSystem* local = MakeEmitter(engine, "Local", {0, 0, 0}, 90);
+    ParticleSystem* world = MakeEmitter(engine, "World", {0, 0, 0}, 90);
+    world->simulationSpace = ParticleSystem::SimulationSpace::World;
+    for (ParticleSystem* ps : {local, world}) {
+        ps->startSpeed = 0;
+        ps->gravityModifier = 1;
+        ps->gameObject().SetActive(true);
+        ps->Emit(1);
+    }
+    engine.Run(50, STEP);
+    for (ParticleSystem* ps : {local, world}) {
+        EXPECT_NEAR(ps->WorldPosition(0).x, 0, 1e-3f) << ps->gameObject().name();
+        EXPECT_NEAR(ps->WorldPosition(0).y, -5.0f, 0.15f)
+            << "half g t^2 in world units, turned object or not";
+        ps->transform().SetPosition({3, 0, 0});
+    }
+    EXPECT_NEAR(local->WorldPosition(0).x, 3, 1e-3f);
+    EXPECT_NEAR(world->WorldPosition(0).x, 0, 1e-3f);
+}
+
+TEST_F(ParticleTest, PlayAndStopCascadeToChildSystems) {
+    ParticleSystem* parent = MakeEmitter(engine, "Parent", {0, 0, 0}, 0);
+    ParticleSystem* child = MakeEmitter(engine, "Child", {0, 0, 0}, 0);
+    child->transform().SetParent(&parent->transform());
+    for (ParticleSystem* ps : {parent, child}) {
+        ps->playOnAwake = false;
+        ps->looping = true;
+        ps->rateOverTime = 50;
+    }
+    parent->gameObject().SetActive(true);
+    child->gameObject().SetActive(true);
+    EXPECT_FALSE(child->IsPlaying());
+    parent->Play(false);
+    EXPECT_FALSE(child->IsPlaying());
+    parent->Play();
+    EXPECT_TRUE(child->IsPlaying());
+    engine.Run(10, STEP);
+    EXPECT_GT(child->particleCount(), 0);
+    parent->Stop(true, true);
+    EXPECT_FALSE(child->IsPlaying());
+    EXPECT_EQ(child->particleCount(), 0);
+    EXPECT_EQ(parent->particleCount(), 0);
+}
+
+TEST(ParticleTemplate, FieldsLoadFromTemplateData) {
+    RegisterEngineComponents();
+    Layers::Define(12, "ParticleTestA");
+    Layers::Define(13, "ParticleTestB");
+    Engine engine;
+    auto prefab = Prefab::FromJson(R"({"name": "Sparks", "components": [{"type": "ParticleSystem",
+        "duration": 0.5, "looping": false, "startLifetime": [0.2, 0.6], "startSpeed": 3,
+        "startColor": ["#ff0000", [0, 0, 1, 1]], "sizeOverLifetime": [1, 0], "simulationSpace": "World",
+        "emission": {"rateOverTime": 0, "bursts": [{"time": 0, "count": 12}]}, "maxParticles": 50,
+        "shape": {"type": "Circle", "radius": 0.2, "arc": 90},
+        "collision": {"enabled": true, "collidesWith": ["ParticleTestA", "ParticleTestB"], "dampen": 0.3},
+        "sortingOrder": 7}]})",
+                                   "Test/particles/sparks");
+    ASSERT_NE(prefab, nullptr);
+    GameObject* obj = prefab->Instantiate({}, {});
+    auto* ps = obj->GetComponent<ParticleSystem>();
+    ASSERT_NE(ps, nullptr);
+    EXPECT_FLOAT_EQ(ps->startLifetimeConstant(), 0.6f);
+    EXPECT_EQ(ps->startLifetime, FloatRange(0.2f, 0.6f));
+    EXPECT_EQ(ps->startColorA, Color(1, 0, 0, 1));
+    EXPECT_EQ(ps->startColorB, Color(0, 0, 1, 1));
+    EXPECT_EQ(ps->sizeOverLifetimeEnd, 0.0f);
+    EXPECT_EQ(ps->simulationSpace, ParticleSystem::SimulationSpace::World);
+    EXPECT_EQ(ps->shape.type, ParticleSystem::ShapeType::Circle);
+    EXPECT_EQ(ps->collision.collidesWith, (1u << 12) | (1u << 13));
+    EXPECT_FLOAT_EQ(ps->collision.dampen, 0.3f);
+    EXPECT_EQ(ps->sortingOrder, 7);
+    engine.Run(2, STEP);
+    EXPECT_EQ(ps->particleCount(), 12) << "plays on activation";
+    for (int i = 0; i < ps->particleCount(); ++i) {
+        Vec2 p = ps->WorldPosition(i);
+        EXPECT_LE(p.Length(), 0.2f + 2 * 3 * STEP + 1e-4f);
+        EXPECT_GE(p.y, 0.0f) << "a 90 degree arc around the up axis";
+    }
+}
+
+}  // namespace

@@ -1,0 +1,9 @@
+#include "util/AutoClearTrail.h"
+
+#include "engine/render/TrailRenderer.h"
+
+void AutoClearTrail::OnCreate() { trail_ = GetComponentInChildren<engine::TrailRenderer>(true); }
+
+void AutoClearTrail::OnDisable() {
+    if (trail_) trail_->Clear();
+}
