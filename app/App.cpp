@@ -6,6 +6,8 @@
 
 #include "app/DemoScene.h"
 #include "app/StateReport.h"
+#include "app/UiVerbs.h"
+#include "app/WorldVerbs.h"
 #include "core/CoreReport.h"
 #include "core/GameBootstrap.h"
 #include "core/RegisterCore.h"
@@ -189,6 +191,8 @@ void App::AddCoreVerbs() {
     };
     runner_.AddVerb("state", none, [print](C) { return print(StateReport::Line()); });
     runner_.AddVerb("prefs", none, [print](C) { return print(CoreReport::PrefsLine()); });
+    AddWorldVerbs(runner_);
+    AddUiVerbs(runner_);
 }
 
 int App::RunHeadless() {

@@ -73,7 +73,7 @@ struct FingerDrag : Component {
         finger->transform().SetPosition({e.worldPosition, 0});
         if (!joint) {
             joint = gameObject().AddComponent<RelativeJoint>();
-            joint->connectedBody = finger->GetComponent<Rigidbody>();
+            joint->SetConnectedBody(finger->GetComponent<Rigidbody>());
             joint->autoConfigureOffset = false;
             joint->maxForce = 60;
             joint->maxTorque = 5;

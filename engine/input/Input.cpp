@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 
@@ -62,6 +63,11 @@ void Input::DispatchPointer() {
     e.screenPosition = position_;
     e.worldPosition = cam->ScreenToWorldPoint(position_);
     if (downThisFrame_) {
+        // A press on the interface belongs to the interface alone.
+        if (UISystem::IsPointerOverUIElement()) {
+            pressed_ = {};
+            return;
+        }
         // The object under the pointer receives this press and its drag and release.
         Physics2D::OverlapPointAll(e.worldPosition, ~0u, hits_);
         pressed_ = hits_.empty() ? nullptr : &hits_.front()->gameObject();

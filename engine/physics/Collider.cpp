@@ -22,15 +22,22 @@ ShapeSink& Sink() {
     return sink;
 }
 
-bool SameShapeKind(const b2Fixture& f, const b2Shape& s) { return f.GetShape()->GetType() == s.GetType(); }
+// Chains own their points (a copy would share them), so they are always made anew.
+bool SameShapeKind(const b2Fixture& f, const b2Shape& s) {
+    return s.GetType() != b2Shape::e_chain && f.GetShape()->GetType() == s.GetType();
+}
 
 void CopyShape(b2Fixture& f, const b2Shape& s) {
     switch (s.GetType()) {
         case b2Shape::e_polygon:
             *static_cast<b2PolygonShape*>(f.GetShape()) = static_cast<const b2PolygonShape&>(s);
             break;
-        case b2Shape::e_edge: *static_cast<b2EdgeShape*>(f.GetShape()) = static_cast<const b2EdgeShape&>(s); break;
-        default: *static_cast<b2CircleShape*>(f.GetShape()) = static_cast<const b2CircleShape&>(s); break;
+        case b2Shape::e_edge:
+            *static_cast<b2EdgeShape*>(f.GetShape()) = static_cast<const b2EdgeShape&>(s);
+            break;
+        default:
+            *static_cast<b2CircleShape*>(f.GetShape()) = static_cast<const b2CircleShape&>(s);
+            break;
     }
 }
 }  // namespace
@@ -50,7 +57,9 @@ bool ShapeFrame::NearlyEquals(const ShapeFrame& o) const {
            near(t.y, o.t.y);
 }
 
-Collider::Collider() : serial_(nextSerial++) { wantsUpdate_ = wantsFixedUpdate_ = wantsLateUpdate_ = false; }
+Collider::Collider() : serial_(nextSerial++) {
+    wantsUpdate_ = wantsFixedUpdate_ = wantsLateUpdate_ = false;
+}
 
 Collider::~Collider() {
     if ((staticBody_ || !fixtures_.empty()) && PhysicsWorld::HasCurrent()) {
@@ -59,7 +68,16 @@ Collider::~Collider() {
     }
 }
 
-GameObject& Collider::bodyObject() const { return rigidbody_ ? rigidbody_->gameObject() : gameObject(); }
+// Until the shapes exist (before the first activation) the owner is looked up.
+Rigidbody* Collider::attachedRigidbody() const {
+    if (rigidbody_ || staticBody_) return rigidbody_;
+    return GetComponentInParent<Rigidbody>();
+}
+
+GameObject& Collider::bodyObject() const {
+    Rigidbody* rb = attachedRigidbody();
+    return rb ? rb->gameObject() : gameObject();
+}
 
 b2Body* Collider::b2body() const {
     if (rigidbody_) return rigidbody_->body();
@@ -76,11 +94,7 @@ void Collider::OnDisable() {
     if (rigidbody_) {
         // The body goes down with its object (pool return): keep the shapes for the next use.
         if (!rigidbody_->gameObject().activeInHierarchy() || !rigidbody_->enabled()) return;
-        Rigidbody* rb = rigidbody_;
-        DestroyFixtures();
-        rb->DetachCollider(*this);
-        rigidbody_ = nullptr;
-        rb->ApplyMass();
+        LeaveRigidbody();
     } else if (staticBody_) {
         staticBody_->SetEnabled(false);
         world.RemoveStatic(*this);
@@ -89,15 +103,18 @@ void Collider::OnDisable() {
 
 void Collider::OnDestroy() {
     PhysicsWorld::Get().ForgetCollider(*this);
-    if (rigidbody_) {
-        Rigidbody* rb = rigidbody_;
-        DestroyFixtures();
-        rb->DetachCollider(*this);
-        rigidbody_ = nullptr;
-        rb->ApplyMass();
-    }
+    LeaveRigidbody();
     DestroyFixtures();
     DestroyStaticBody();
+}
+
+void Collider::LeaveRigidbody() {
+    if (!rigidbody_) return;
+    Rigidbody* rb = rigidbody_;
+    DestroyFixtures();
+    rb->DetachCollider(*this);
+    rigidbody_ = nullptr;
+    rb->ApplyMass();
 }
 
 void Collider::Attach() {
@@ -108,13 +125,7 @@ void Collider::Attach() {
             RefreshFrame();
             return;
         }
-        if (rigidbody_) {
-            Rigidbody* old = rigidbody_;
-            DestroyFixtures();
-            old->DetachCollider(*this);
-            rigidbody_ = nullptr;
-            old->ApplyMass();
-        }
+        LeaveRigidbody();
         DestroyFixtures();
         DestroyStaticBody();
         if (!owner->body()) return;  // the body picks this collider up when it is made
@@ -123,16 +134,11 @@ void Collider::Attach() {
         frame_ = ComputeFrame();
         CreateFixtures(owner->body(), frame_);
         owner->ApplyMass();
-        transform().hasChanged = false;
+        // A child's shape now matches its pose; the body's own transform is the body's to sync.
+        if (&owner->gameObject() != &gameObject()) transform().hasChanged = false;
         return;
     }
-    if (rigidbody_) {
-        Rigidbody* old = rigidbody_;
-        DestroyFixtures();
-        old->DetachCollider(*this);
-        rigidbody_ = nullptr;
-        old->ApplyMass();
-    }
+    LeaveRigidbody();
     BodyPose pose = BodyPose::Of(transform().localToWorld());
     if (staticBody_) {
         staticBody_->SetTransform({pose.position.x * S, pose.position.y * S}, pose.angle);
@@ -221,7 +227,8 @@ void Collider::GeometryChanged() {
         inPlace = SameShapeKind(*fixtures_[i], sink.shape(static_cast<int>(i)));
     if (inPlace) {
         // Same fixtures, new geometry: contacts survive, so no spurious exit and enter.
-        for (size_t i = 0; i < fixtures_.size(); ++i) CopyShape(*fixtures_[i], sink.shape(static_cast<int>(i)));
+        for (size_t i = 0; i < fixtures_.size(); ++i)
+            CopyShape(*fixtures_[i], sink.shape(static_cast<int>(i)));
         body->SetTransform(body->GetPosition(), body->GetAngle());  // refreshes the broad-phase boxes
         if (body->GetType() != b2_staticBody) body->SetAwake(true);
     } else {
@@ -240,7 +247,9 @@ void Collider::ApplyMaterial() {
     if (!body) return;
     for (b2ContactEdge* ce = body->GetContactList(); ce; ce = ce->next) {
         b2Contact* c = ce->contact;
-        auto mine = [&](b2Fixture* f) { return f->GetUserData().pointer == reinterpret_cast<uintptr_t>(this); };
+        auto mine = [&](b2Fixture* f) {
+            return f->GetUserData().pointer == reinterpret_cast<uintptr_t>(this);
+        };
         if (mine(c->GetFixtureA()) || mine(c->GetFixtureB())) {
             c->ResetFriction();
             c->ResetRestitution();
@@ -296,8 +305,10 @@ Rect Collider::bounds() const {
         for (int i = 0; i < shape->GetChildCount(); ++i) {
             b2AABB a;
             shape->ComputeAABB(&a, body->GetTransform(), i);
-            if (first) box = a;
-            else box.Combine(a);
+            if (first)
+                box = a;
+            else
+                box.Combine(a);
             first = false;
         }
     }

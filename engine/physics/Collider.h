@@ -43,7 +43,8 @@ public:
     float density() const { return density_; }
     void SetDensity(float density);
 
-    Rigidbody* attachedRigidbody() const { return rigidbody_; }  // nullptr for a static collider
+    // The nearest Rigidbody on this object or above it; nullptr for a static collider.
+    Rigidbody* attachedRigidbody() const;
     GameObject& bodyObject() const;  // the object owning the body (own object when static)
     Rect bounds() const;             // world AABB; an empty rect at the object when it has no shape
     bool OverlapPoint(Vec2 worldPoint) const;
@@ -67,13 +68,14 @@ protected:
 private:
     friend class PhysicsWorld;
     friend class Rigidbody;
-    void Attach();                   // makes or refreshes the fixtures on the right body
+    void Attach();  // makes or refreshes the fixtures on the right body
     void CreateFixtures(b2Body* body, const ShapeFrame& frame);
     void DestroyFixtures();
-    void DetachFromBody();           // the body goes away: drop the fixtures and the link
+    void DetachFromBody();  // the body goes away: drop the fixtures and the link
+    void LeaveRigidbody();  // removes the shapes from the Rigidbody's body
     void DestroyStaticBody();
     ShapeFrame ComputeFrame() const;
-    bool RefreshFrame();             // recomputes the frame; rebuilds the shapes when it changed
+    bool RefreshFrame();  // recomputes the frame; rebuilds the shapes when it changed
     void ApplyMaterial();
 
     uint32_t serial_;

@@ -5,9 +5,13 @@
 
 namespace engine {
 
-ConstantForce::ConstantForce() { wantsUpdate_ = wantsLateUpdate_ = false; }
+ConstantForce::ConstantForce() {
+    wantsUpdate_ = wantsLateUpdate_ = false;
+}
 
-void ConstantForce::OnEnable() { body_ = GetComponent<Rigidbody>(); }
+void ConstantForce::OnEnable() {
+    body_ = GetComponent<Rigidbody>();
+}
 
 void ConstantForce::OnFixedUpdate() {
     if (!body_) return;

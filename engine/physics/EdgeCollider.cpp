@@ -12,8 +12,10 @@ void EdgeCollider::SetPoints(std::vector<Vec2> points) {
 }
 
 void EdgeCollider::BuildShapes(const ShapeFrame& frame, ShapeSink& sink) const {
-    Vec2 o = offset();
-    for (size_t i = 1; i < points_.size(); ++i) sink.AddEdge(frame, points_[i - 1] + o, points_[i] + o);
+    std::vector<Vec2>& pts = scratch_;
+    pts.clear();
+    for (Vec2 p : points_) pts.push_back(p + offset());
+    sink.AddStrip(frame, pts.data(), static_cast<int>(pts.size()));
 }
 
 }  // namespace engine

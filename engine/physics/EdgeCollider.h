@@ -17,6 +17,7 @@ protected:
 
 private:
     std::vector<Vec2> points_;
+    mutable std::vector<Vec2> scratch_;  // the points with the offset applied
 };
 
 }  // namespace engine

@@ -12,7 +12,9 @@ namespace engine {
 
 namespace {
 constexpr float S = PHYSICS_SCALE;
-b2RevoluteJoint* Revolute(b2Joint* j) { return static_cast<b2RevoluteJoint*>(j); }
+b2RevoluteJoint* Revolute(b2Joint* j) {
+    return static_cast<b2RevoluteJoint*>(j);
+}
 }  // namespace
 
 HingeJoint::HingeJoint() = default;
@@ -22,8 +24,9 @@ b2Joint* HingeJoint::Make(b2Body& self, b2Body& other, bool otherIsGround) {
     Transform* connected = otherIsGround ? nullptr : &connectedBody->transform();
     if (autoConfigureConnectedAnchor)
         connectedAnchor = connected ? connected->InverseTransformPoint(worldAnchor).xy() : worldAnchor.xy();
-    Vec2 worldConnected = connected ? connected->TransformPoint({connectedAnchor.x, connectedAnchor.y, 0}).xy()
-                                    : connectedAnchor;
+    Vec2 worldConnected = connected
+                              ? connected->TransformPoint({connectedAnchor.x, connectedAnchor.y, 0}).xy()
+                              : connectedAnchor;
     // The connected body is A and this one B, so the angle, limits and motor are this body's.
     b2RevoluteJointDef def;
     def.bodyA = &other;
@@ -49,7 +52,8 @@ void HingeJoint::SetUseLimits(bool use) {
 void HingeJoint::SetLimits(float lower, float upper) {
     lowerAngle = lower;
     upperAngle = upper;
-    if (joint()) Revolute(joint())->SetLimits(std::min(lower, upper) * DEG2RAD, std::max(lower, upper) * DEG2RAD);
+    if (joint())
+        Revolute(joint())->SetLimits(std::min(lower, upper) * DEG2RAD, std::max(lower, upper) * DEG2RAD);
 }
 
 void HingeJoint::SetUseMotor(bool use) {
@@ -65,8 +69,12 @@ void HingeJoint::SetMotor(float speed, float maxTorque) {
     Revolute(joint())->SetMaxMotorTorque(maxTorque * S * S);
 }
 
-float HingeJoint::jointAngle() const { return joint() ? Revolute(joint())->GetJointAngle() * RAD2DEG : 0; }
+float HingeJoint::jointAngle() const {
+    return joint() ? Revolute(joint())->GetJointAngle() * RAD2DEG : 0;
+}
 
-float HingeJoint::jointSpeed() const { return joint() ? Revolute(joint())->GetJointSpeed() * RAD2DEG : 0; }
+float HingeJoint::jointSpeed() const {
+    return joint() ? Revolute(joint())->GetJointSpeed() * RAD2DEG : 0;
+}
 
 }  // namespace engine

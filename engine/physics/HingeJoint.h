@@ -15,7 +15,7 @@ public:
     bool useLimits = false;
     float lowerAngle = 0, upperAngle = 359;  // degrees, this body relative to the connected one
     bool useMotor = false;
-    float motorSpeed = 0;                    // degrees / s
+    float motorSpeed = 0;  // degrees / s
     float maxMotorTorque = 10000;
 
     void SetUseLimits(bool use);

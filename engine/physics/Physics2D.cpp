@@ -19,9 +19,15 @@ namespace {
 constexpr float S = PHYSICS_SCALE;
 constexpr float MAX_DISTANCE = 1e5f;  // world units; an "infinite" cast is clipped here
 
-b2Vec2 ToB2(Vec2 v) { return {v.x * S, v.y * S}; }
-Vec2 FromB2(b2Vec2 v) { return {v.x / S, v.y / S}; }
-Collider* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
+b2Vec2 ToB2(Vec2 v) {
+    return {v.x * S, v.y * S};
+}
+Vec2 FromB2(b2Vec2 v) {
+    return {v.x / S, v.y / S};
+}
+Collider* ColliderOf(b2Fixture* f) {
+    return reinterpret_cast<Collider*>(f->GetUserData().pointer);
+}
 
 struct Filter {
     uint32_t mask;
@@ -38,7 +44,9 @@ bool CastBefore(const RaycastHit& a, const RaycastHit& b) {
     return a.collider->serial() < b.collider->serial();
 }
 
-bool SerialBefore(const Collider* a, const Collider* b) { return a->serial() < b->serial(); }
+bool SerialBefore(const Collider* a, const Collider* b) {
+    return a->serial() < b->serial();
+}
 
 // One hit per collider (edge colliders have several fixtures), the nearest; then by distance.
 void SortHits(std::vector<RaycastHit>& out) {
@@ -62,9 +70,13 @@ Vec2 Direction(Vec2 d) {
     return n == Vec2{} ? Vec2{1, 0} : n;
 }
 
-float Clip(float distance) { return std::isfinite(distance) ? std::clamp(distance, 0.0f, MAX_DISTANCE) : MAX_DISTANCE; }
+float Clip(float distance) {
+    return std::isfinite(distance) ? std::clamp(distance, 0.0f, MAX_DISTANCE) : MAX_DISTANCE;
+}
 
-b2World& World() { return PhysicsWorld::Get().world(); }
+b2World& World() {
+    return PhysicsWorld::Get().world();
+}
 
 // Collects ray hits: all of them, or only the nearest.
 struct RayCollector : b2RayCastCallback {
@@ -100,8 +112,10 @@ struct PointCollector : b2QueryCallback {
     bool ReportFixture(b2Fixture* f) override {
         Collider* c = filter.Pass(f);
         if (!c || !f->TestPoint(point)) return true;
-        if (out) out->push_back(c);
-        else if (!best || c->serial() < best->serial()) best = c;
+        if (out)
+            out->push_back(c);
+        else if (!best || c->serial() < best->serial())
+            best = c;
         return true;
     }
 };
@@ -120,8 +134,10 @@ struct ShapeCollector : b2QueryCallback {
         const b2Shape* other = f->GetShape();
         for (int i = 0; i < other->GetChildCount(); ++i) {
             if (!b2TestOverlap(shape, 0, other, i, xf, f->GetBody()->GetTransform())) continue;
-            if (out) out->push_back(c);
-            else best = c;
+            if (out)
+                out->push_back(c);
+            else
+                best = c;
             break;
         }
         return true;
@@ -165,8 +181,10 @@ struct CastCollector : b2QueryCallback {
                 h.fraction = res.lambda;
             }
             h.distance = h.fraction * length;
-            if (all) out->push_back(h);
-            else if (!best.collider || CastBefore(h, best)) best = h;
+            if (all)
+                out->push_back(h);
+            else if (!best.collider || CastBefore(h, best))
+                best = h;
         }
         return true;
     }
@@ -189,13 +207,15 @@ void AddStartInside(Vec2 origin, Vec2 dir, const Filter& filter, bool all, std::
         h.collider = c;
         h.point = origin;
         h.normal = -dir;
-        if (all) out->push_back(h);
-        else if (!best.collider || CastBefore(h, best)) best = h;
+        if (all)
+            out->push_back(h);
+        else if (!best.collider || CastBefore(h, best))
+            best = h;
     }
 }
 
-int RayQuery(Vec2 origin, Vec2 direction, float distance, uint32_t mask, bool all, std::vector<RaycastHit>* out,
-             RaycastHit* one) {
+int RayQuery(Vec2 origin, Vec2 direction, float distance, uint32_t mask, bool all,
+             std::vector<RaycastHit>* out, RaycastHit* one) {
     Vec2 dir = Direction(direction);
     float length = Clip(distance);
     RayCollector rc;
@@ -245,7 +265,8 @@ int CastQuery(const b2Shape& shape, Vec2 origin, float angle, Vec2 direction, fl
 
 b2PolygonShape Box(Vec2 size) {
     b2PolygonShape box;
-    box.SetAsBox(std::max(std::fabs(size.x) * 0.5f * S, b2_linearSlop), std::max(std::fabs(size.y) * 0.5f * S, b2_linearSlop));
+    box.SetAsBox(std::max(std::fabs(size.x) * 0.5f * S, b2_linearSlop),
+                 std::max(std::fabs(size.y) * 0.5f * S, b2_linearSlop));
     return box;
 }
 
@@ -275,11 +296,19 @@ int OverlapQuery(const b2Shape& shape, const b2Transform& xf, uint32_t mask, std
 }
 }  // namespace
 
-Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
-GameObject* RaycastHit::gameObject() const { return collider ? &collider->bodyObject() : nullptr; }
+Rigidbody* RaycastHit::rigidbody() const {
+    return collider ? collider->attachedRigidbody() : nullptr;
+}
+GameObject* RaycastHit::gameObject() const {
+    return collider ? &collider->bodyObject() : nullptr;
+}
 
-Vec2 Physics2D::gravity() { return PhysicsWorld::Get().gravity(); }
-void Physics2D::SetGravity(Vec2 g) { PhysicsWorld::Get().SetGravity(g); }
+Vec2 Physics2D::gravity() {
+    return PhysicsWorld::Get().gravity();
+}
+void Physics2D::SetGravity(Vec2 g) {
+    PhysicsWorld::Get().SetGravity(g);
+}
 
 RaycastHit Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask) {
     RaycastHit hit;
@@ -292,7 +321,8 @@ int Physics2D::RaycastAll(Vec2 origin, Vec2 direction, float distance, uint32_t 
     return RayQuery(origin, direction, distance, layerMask, true, &out, nullptr);
 }
 
-RaycastHit Physics2D::CircleCast(Vec2 origin, float radius, Vec2 direction, float distance, uint32_t layerMask) {
+RaycastHit Physics2D::CircleCast(Vec2 origin, float radius, Vec2 direction, float distance,
+                                 uint32_t layerMask) {
     RaycastHit hit;
     b2CircleShape c = Circle(radius);
     CastQuery(c, origin, 0, direction, distance, layerMask, false, nullptr, &hit);
@@ -338,7 +368,8 @@ Collider* Physics2D::OverlapBox(Vec2 center, Vec2 size, float angleDeg, uint32_t
     return one;
 }
 
-int Physics2D::OverlapBoxAll(Vec2 center, Vec2 size, float angleDeg, uint32_t layerMask, std::vector<Collider*>& out) {
+int Physics2D::OverlapBoxAll(Vec2 center, Vec2 size, float angleDeg, uint32_t layerMask,
+                             std::vector<Collider*>& out) {
     b2PolygonShape box = Box(size);
     return OverlapQuery(box, b2Transform(ToB2(center), b2Rot(angleDeg * DEG2RAD)), layerMask, &out, nullptr);
 }
@@ -368,7 +399,9 @@ int Physics2D::OverlapPointAll(Vec2 p, uint32_t layerMask, std::vector<Collider*
     return static_cast<int>(out.size());
 }
 
-void Physics2D::IgnoreCollision(Collider& a, Collider& b, bool ignore) { PhysicsWorld::Get().SetIgnored(a, b, ignore); }
+void Physics2D::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
+    PhysicsWorld::Get().SetIgnored(a, b, ignore);
+}
 
 bool Physics2D::GetIgnoreCollision(const Collider& a, const Collider& b) {
     return PhysicsWorld::Get().IsIgnored(a, b);

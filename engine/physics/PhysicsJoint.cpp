@@ -8,7 +8,9 @@
 
 namespace engine {
 
-PhysicsJoint::PhysicsJoint() { wantsUpdate_ = wantsFixedUpdate_ = wantsLateUpdate_ = false; }
+PhysicsJoint::PhysicsJoint() {
+    wantsUpdate_ = wantsFixedUpdate_ = wantsLateUpdate_ = false;
+}
 
 PhysicsJoint::~PhysicsJoint() {
     if (PhysicsWorld::HasCurrent()) {
@@ -17,18 +19,22 @@ PhysicsJoint::~PhysicsJoint() {
     }
 }
 
-Rigidbody* PhysicsJoint::attachedRigidbody() const { return GetComponent<Rigidbody>(); }
-
-void PhysicsJoint::OnEnable() {
-    if (!TryCreate()) PhysicsWorld::Get().AddPendingJoint(*this);
+Rigidbody* PhysicsJoint::attachedRigidbody() const {
+    return GetComponent<Rigidbody>();
 }
+
+// The joint is made at the start of the next physics step, so fields set right after the component
+// is added or enabled (anchors, limits, offsets) are the ones it is made with.
+void PhysicsJoint::OnEnable() { PhysicsWorld::Get().AddPendingJoint(*this); }
 
 void PhysicsJoint::OnDisable() {
     DestroyJoint();
     PhysicsWorld::Get().RemovePendingJoint(*this);
 }
 
-void PhysicsJoint::OnDestroy() { OnDisable(); }
+void PhysicsJoint::OnDestroy() {
+    OnDisable();
+}
 
 void PhysicsJoint::SetConnectedBody(Rigidbody* body) {
     connectedBody = body;
@@ -59,8 +65,12 @@ bool PhysicsJoint::TryCreate() {
     }
     bool ground = other == nullptr;
     joint_ = Make(*self->body(), ground ? world.groundBody() : *other, ground);
-    if (joint_) joint_->GetUserData().pointer = reinterpret_cast<uintptr_t>(this);
-    return joint_ != nullptr;
+    if (!joint_) return false;
+    joint_->GetUserData().pointer = reinterpret_cast<uintptr_t>(this);
+    // A new joint must act at once, also on bodies that had fallen asleep.
+    self->body()->SetAwake(true);
+    if (other) other->SetAwake(true);
+    return true;
 }
 
 void PhysicsJoint::DestroyJoint() {

@@ -37,7 +37,8 @@ uint64_t PairKey(const Collider& a, const Collider& b) {
 // Whether the dynamic class of `c` overrides the virtual `fn` of Component. Reads vtable slots the
 // way the Itanium C++ ABI lays them out (GCC and Clang on x86-64 and x86): a pointer to a virtual
 // member holds 1 + the slot's byte offset. Elsewhere it answers yes, which only costs speed.
-template <class Pmf> bool Overrides(const Component& c, Pmf fn) {
+template <class Pmf>
+bool Overrides(const Component& c, Pmf fn) {
 #if defined(__x86_64__) || defined(__i386__)
     struct Rep {
         uintptr_t ptr;
@@ -62,13 +63,15 @@ template <class Pmf> bool Overrides(const Component& c, Pmf fn) {
 #endif
 }
 
-template <class T> void ListAdd(std::vector<T*>& list, T& item, int32_t& index) {
+template <class T>
+void ListAdd(std::vector<T*>& list, T& item, int32_t& index) {
     if (index >= 0) return;
     index = static_cast<int32_t>(list.size());
     list.push_back(&item);
 }
 
-template <class T> void ListRemove(std::vector<T*>& list, int32_t& index, int32_t T::*field) {
+template <class T>
+void ListRemove(std::vector<T*>& list, int32_t& index, int32_t T::*field) {
     if (index < 0) return;
     size_t i = static_cast<size_t>(index);
     T* last = list.back();
@@ -77,12 +80,11 @@ template <class T> void ListRemove(std::vector<T*>& list, int32_t& index, int32_
     list.pop_back();
     index = -1;
 }
-}  // namespace
 
 // A pair of colliders touching through one or more Box2D contacts.
 struct TouchPair {
     uint64_t key;
-    Collider* a;         // lower serial
+    Collider* a;  // lower serial
     Collider* b;
     b2Contact* contact;  // one of its touching contacts; nullptr until looked up again
     uint32_t beganStep;
@@ -116,6 +118,7 @@ struct EmulatedPair {
     uint32_t aLife, bLife;
     bool operator<(const EmulatedPair& o) const { return key < o.key; }
 };
+}  // namespace
 
 struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter, b2DestructionListener {
     explicit Impl(PhysicsWorld& owner) : owner(owner), world(b2Vec2(0, -9.81f * S)) {
@@ -140,7 +143,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter, b2DestructionLis
     b2World world;
     b2Body* ground = nullptr;
     uint32_t step = 0;
-    bool inStep = false;
+    bool stepping = false;
 
     std::vector<Rigidbody*> bodies;   // enabled bodies with no body above them
     std::vector<Rigidbody*> nested;   // enabled bodies below another body, shallow first
@@ -221,7 +224,8 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter, b2DestructionLis
         table.Erase(key);
     }
 
-    static ContactEvent MakeEvent(ContactEvent::Kind kind, Collider* a, Collider* b, uint64_t key, bool trigger) {
+    static ContactEvent MakeEvent(ContactEvent::Kind kind, Collider* a, Collider* b, uint64_t key,
+                                  bool trigger) {
         ContactEvent e;
         e.a = a;
         e.b = b;
@@ -298,13 +302,25 @@ PhysicsWorld::~PhysicsWorld() {
     if (current == this) current = previous_;
 }
 
-PhysicsWorld& PhysicsWorld::Get() { return *current; }
-bool PhysicsWorld::HasCurrent() { return current != nullptr; }
+PhysicsWorld& PhysicsWorld::Get() {
+    return *current;
+}
+bool PhysicsWorld::HasCurrent() {
+    return current != nullptr;
+}
 
-b2World& PhysicsWorld::world() { return impl_->world; }
-b2Body& PhysicsWorld::groundBody() { return *impl_->ground; }
-int PhysicsWorld::bodyCount() const { return impl_->world.GetBodyCount(); }
-uint32_t PhysicsWorld::stepCount() const { return impl_->step; }
+b2World& PhysicsWorld::world() {
+    return impl_->world;
+}
+b2Body& PhysicsWorld::groundBody() {
+    return *impl_->ground;
+}
+int PhysicsWorld::bodyCount() const {
+    return impl_->world.GetBodyCount();
+}
+uint32_t PhysicsWorld::stepCount() const {
+    return impl_->step;
+}
 
 void PhysicsWorld::SetGravity(Vec2 g) {
     gravity_ = g;
@@ -341,19 +357,29 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
 void PhysicsWorld::UpdateSpecial(Rigidbody& rb) {
     bool want = rb.body_ && ((rb.constraints_ & RigidbodyConstraints::FreezePosition) || rb.hasMove_ ||
                              rb.hasRotationMove_);
-    if (want) ListAdd(impl_->special, rb, rb.specialIndex_);
-    else ListRemove(impl_->special, rb.specialIndex_, &Rigidbody::specialIndex_);
+    if (want)
+        ListAdd(impl_->special, rb, rb.specialIndex_);
+    else
+        ListRemove(impl_->special, rb.specialIndex_, &Rigidbody::specialIndex_);
 }
 
-void PhysicsWorld::AddStatic(Collider& c) { ListAdd(impl_->statics, c, c.staticIndex_); }
-void PhysicsWorld::RemoveStatic(Collider& c) { ListRemove(impl_->statics, c.staticIndex_, &Collider::staticIndex_); }
+void PhysicsWorld::AddStatic(Collider& c) {
+    ListAdd(impl_->statics, c, c.staticIndex_);
+}
+void PhysicsWorld::RemoveStatic(Collider& c) {
+    ListRemove(impl_->statics, c.staticIndex_, &Collider::staticIndex_);
+}
 
 void PhysicsWorld::UpdateTrigger(Collider& c) {
-    if (c.isTrigger_ && !c.fixtures_.empty()) ListAdd(impl_->triggers, c, c.triggerIndex_);
-    else ListRemove(impl_->triggers, c.triggerIndex_, &Collider::triggerIndex_);
+    if (c.isTrigger_ && !c.fixtures_.empty())
+        ListAdd(impl_->triggers, c, c.triggerIndex_);
+    else
+        ListRemove(impl_->triggers, c.triggerIndex_, &Collider::triggerIndex_);
 }
 
-void PhysicsWorld::AddPendingJoint(PhysicsJoint& j) { ListAdd(impl_->pendingJoints, j, j.pendingIndex_); }
+void PhysicsWorld::AddPendingJoint(PhysicsJoint& j) {
+    ListAdd(impl_->pendingJoints, j, j.pendingIndex_);
+}
 void PhysicsWorld::RemovePendingJoint(PhysicsJoint& j) {
     ListRemove(impl_->pendingJoints, j.pendingIndex_, &PhysicsJoint::pendingIndex_);
 }
@@ -409,40 +435,18 @@ bool PhysicsWorld::EmulatedTouching(const Rigidbody* rb, const Collider* c, cons
 
 void PhysicsWorld::Step(float dt) {
     Impl& m = *impl_;
-    if (dt <= 0 || m.inStep) return;
+    if (dt <= 0 || m.stepping) return;  // also refuses a step from inside a contact handler
+    m.stepping = true;
     auto started = std::chrono::steady_clock::now();
     ++m.step;
 
-    // Joints waiting for a body.
+    SyncTransforms();
+
+    // Joints waiting to be made, from the bodies' current poses.
     for (size_t i = m.pendingJoints.size(); i-- > 0;) {
         if (i >= m.pendingJoints.size()) continue;
         PhysicsJoint* j = m.pendingJoints[i];
         if (j->TryCreate()) RemovePendingJoint(*j);
-    }
-
-    // Transforms moved by game code since the last write-back teleport their bodies.
-    auto sync = [](Rigidbody* rb) {
-        bool changed = rb->tf_->hasChanged;
-        if (!changed && !rb->childColliders_) return;  // a scale change also marks the body's own transform
-        if (changed) rb->Teleport();
-        for (Collider* c : rb->colliders_) {
-            const Transform& ct = c->transform();
-            if (changed || ct.hasChanged || c->scaleVersion_ != ct.scaleVersion()) {
-                c->RefreshFrame();
-                changed = true;
-            }
-        }
-        if (changed) rb->ClearChanged();
-    };
-    for (Rigidbody* rb : m.bodies) sync(rb);
-    for (Rigidbody* rb : m.nested) sync(rb);
-    for (Collider* c : m.statics) {
-        Transform& t = c->transform();
-        if (!t.hasChanged) continue;
-        BodyPose pose = BodyPose::Of(t.localToWorld());
-        c->staticBody_->SetTransform({pose.position.x * S, pose.position.y * S}, pose.angle);
-        c->RefreshFrame();
-        t.hasChanged = false;
     }
 
     // Frozen axes and moves act through velocity for this step.
@@ -470,9 +474,7 @@ void PhysicsWorld::Step(float dt) {
         b->SetLinearVelocity(v);
     }
 
-    m.inStep = true;
     m.world.Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
-    m.inStep = false;
 
     for (size_t i = m.special.size(); i-- > 0;) {
         Rigidbody* rb = m.special[i];
@@ -511,7 +513,37 @@ void PhysicsWorld::Step(float dt) {
     m.UpdateEmulated();
     m.CollectStays();
     m.Deliver();
-    lastStepMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    m.stepping = false;
+    lastStepMs_ =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+}
+
+// Transforms moved by game code since the last write-back teleport their bodies (velocity kept).
+void PhysicsWorld::SyncTransforms() {
+    Impl& m = *impl_;
+    auto sync = [](Rigidbody* rb) {
+        bool changed = rb->tf_->hasChanged;
+        if (!changed && !rb->childColliders_) return;  // a scale change also marks the body's own transform
+        if (changed) rb->Teleport();
+        for (Collider* c : rb->colliders_) {
+            const Transform& ct = c->transform();
+            if (changed || ct.hasChanged || c->scaleVersion_ != ct.scaleVersion()) {
+                c->RefreshFrame();
+                changed = true;
+            }
+        }
+        if (changed) rb->ClearChanged();
+    };
+    for (Rigidbody* rb : m.bodies) sync(rb);
+    for (Rigidbody* rb : m.nested) sync(rb);
+    for (Collider* c : m.statics) {
+        Transform& t = c->transform();
+        if (!t.hasChanged) continue;
+        BodyPose pose = BodyPose::Of(t.localToWorld());
+        c->staticBody_->SetTransform({pose.position.x * S, pose.position.y * S}, pose.angle);
+        c->RefreshFrame();
+        t.hasChanged = false;
+    }
 }
 
 void PhysicsWorld::Impl::UpdateEmulated() {
@@ -558,9 +590,10 @@ void PhysicsWorld::Impl::UpdateEmulated() {
         }
     }
     std::sort(emulatedNext.begin(), emulatedNext.end());
-    emulatedNext.erase(std::unique(emulatedNext.begin(), emulatedNext.end(),
-                                   [](const EmulatedPair& x, const EmulatedPair& y) { return x.key == y.key; }),
-                       emulatedNext.end());
+    emulatedNext.erase(
+        std::unique(emulatedNext.begin(), emulatedNext.end(),
+                    [](const EmulatedPair& x, const EmulatedPair& y) { return x.key == y.key; }),
+        emulatedNext.end());
     // Merge the old and new sets: enter, stay, exit.
     auto push = [&](ContactEvent::Kind kind, const EmulatedPair& p) {
         ContactEvent e;
@@ -647,8 +680,12 @@ bool PhysicsWorld::Impl::DeliverSide(const ContactEvent& e, bool sideB) {
                         wantsStay = wantsStay || Overrides(*c, &Component::OnTriggerStay);
                         c->OnTriggerEnter(*other);
                         break;
-                    case ContactEvent::Stay: c->OnTriggerStay(*other); break;
-                    case ContactEvent::Exit: c->OnTriggerExit(*other); break;
+                    case ContactEvent::Stay:
+                        c->OnTriggerStay(*other);
+                        break;
+                    case ContactEvent::Exit:
+                        c->OnTriggerExit(*other);
+                        break;
                 }
             } else {
                 switch (e.kind) {
@@ -656,8 +693,12 @@ bool PhysicsWorld::Impl::DeliverSide(const ContactEvent& e, bool sideB) {
                         wantsStay = wantsStay || Overrides(*c, &Component::OnCollisionStay);
                         c->OnCollisionEnter(col);
                         break;
-                    case ContactEvent::Stay: c->OnCollisionStay(col); break;
-                    case ContactEvent::Exit: c->OnCollisionExit(col); break;
+                    case ContactEvent::Stay:
+                        c->OnCollisionStay(col);
+                        break;
+                    case ContactEvent::Exit:
+                        c->OnCollisionExit(col);
+                        break;
                 }
             }
         }

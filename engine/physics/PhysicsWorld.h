@@ -4,6 +4,14 @@
 //
 // Inside, lengths are scaled by PHYSICS_SCALE (small objects stay well above the solver's slop);
 // game code only ever sees world units.
+//
+// Events (Component::OnCollision*, OnTrigger*) are collected during the step and delivered after it
+// to the components of the object owning the body and, for a collider on a child object, to that
+// child's too; handlers may spawn, return, destroy and move objects. One enter and one exit per pair
+// of colliders. Stay comes every step while touching, except while both bodies sleep; it goes only
+// to pairs where some receiver overrides the stay handler when the enter is delivered. An inactive,
+// destroyed or since-reused side receives nothing; its partner gets the exit at the next delivery
+// (for a destroyed partner only within the same frame, while its memory lasts).
 #include <cstdint>
 #include <memory>
 
@@ -34,6 +42,9 @@ public:
 
     // One fixed step: syncs moved transforms into bodies, steps, writes poses back, delivers contacts.
     void Step(float dt);
+    // Moves bodies to transforms that game code changed; Step does this first. Queries between steps
+    // see the poses of the last step unless this is called.
+    void SyncTransforms();
 
     Vec2 gravity() const { return gravity_; }
     void SetGravity(Vec2 g);
@@ -57,10 +68,10 @@ private:
     void UpdateSpecial(Rigidbody& rb);  // frozen axes or pending moves changed
     void AddStatic(Collider& c);
     void RemoveStatic(Collider& c);
-    void UpdateTrigger(Collider& c);    // trigger flag or fixtures changed
+    void UpdateTrigger(Collider& c);  // trigger flag or fixtures changed
     void AddPendingJoint(PhysicsJoint& j);
     void RemovePendingJoint(PhysicsJoint& j);
-    void ForgetCollider(Collider& c);   // a collider is going away
+    void ForgetCollider(Collider& c);  // a collider is going away
     bool ShouldCollide(const Collider& a, const Collider& b) const;
     bool IsIgnored(const Collider& a, const Collider& b) const;
     void SetIgnored(Collider& a, Collider& b, bool ignore);

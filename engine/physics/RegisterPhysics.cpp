@@ -22,7 +22,8 @@ namespace engine {
 namespace {
 
 std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 
@@ -30,10 +31,14 @@ void ReadBodyType(Rigidbody& rb, const FieldValue& v) {
     std::string name;
     if (!v.json().is_string()) return v.Warn("expected \"dynamic\", \"kinematic\" or \"static\"");
     name = Lower(v.json().get<std::string>());
-    if (name == "dynamic") rb.SetBodyType(BodyType::Dynamic);
-    else if (name == "kinematic") rb.SetBodyType(BodyType::Kinematic);
-    else if (name == "static") rb.SetBodyType(BodyType::Static);
-    else v.Warn("unknown body type '" + name + "'");
+    if (name == "dynamic")
+        rb.SetBodyType(BodyType::Dynamic);
+    else if (name == "kinematic")
+        rb.SetBodyType(BodyType::Kinematic);
+    else if (name == "static")
+        rb.SetBodyType(BodyType::Static);
+    else
+        v.Warn("unknown body type '" + name + "'");
 }
 
 bool ConstraintFlag(const std::string& name, uint32_t& out) {
@@ -98,12 +103,14 @@ bool ReadPoints(const FieldValue& v, std::vector<Vec2>& out) {
     return true;
 }
 
-template <class T> T Read(const FieldValue& v, T initial) {
+template <class T>
+T Read(const FieldValue& v, T initial) {
     v.Read(initial);
     return initial;
 }
 
-template <class C> void ColliderFields(ComponentRegistry::Builder<C>& b) {
+template <class C>
+void ColliderFields(ComponentRegistry::Builder<C>& b) {
     b.Setter("isTrigger", [](C& c, const FieldValue& v) { c.SetTrigger(Read(v, c.isTrigger())); })
         .Setter("offset", [](C& c, const FieldValue& v) { c.SetOffset(Read(v, c.offset())); })
         .Setter("friction", [](C& c, const FieldValue& v) { c.SetFriction(Read(v, c.friction())); })
@@ -112,15 +119,14 @@ template <class C> void ColliderFields(ComponentRegistry::Builder<C>& b) {
 }
 
 // "connectedBody": an object path inside the template whose Rigidbody is the other end.
-template <class J> void JointFields(ComponentRegistry::Builder<J>& b) {
-    b.Setter("connectedBody",
-             [](J& j, const FieldValue& v) {
-                 GameObject* obj = nullptr;
-                 v.Read(obj);
-                 j.connectedBody = obj ? obj->GetComponent<Rigidbody>() : nullptr;
-                 if (obj && !j.connectedBody) v.Warn("object '" + obj->name() + "' has no Rigidbody");
-             })
-        .Setter("enableCollision", [](J& j, const FieldValue& v) { v.Read(j.enableCollision); });
+template <class J>
+void JointFields(ComponentRegistry::Builder<J>& b) {
+    b.Setter("connectedBody", [](J& j, const FieldValue& v) {
+         GameObject* obj = nullptr;
+         v.Read(obj);
+         j.connectedBody = obj ? obj->GetComponent<Rigidbody>() : nullptr;
+         if (obj && !j.connectedBody) v.Warn("object '" + obj->name() + "' has no Rigidbody");
+     }).Setter("enableCollision", [](J& j, const FieldValue& v) { v.Read(j.enableCollision); });
 }
 
 }  // namespace
@@ -131,16 +137,21 @@ void RegisterPhysicsComponents() {
     registry.Add<Rigidbody>("Rigidbody")
         .Setter("bodyType", ReadBodyType)
         .Setter("mass", [](Rigidbody& rb, const FieldValue& v) { rb.SetMass(Read(v, rb.mass())); })
-        .Setter("gravityScale", [](Rigidbody& rb, const FieldValue& v) { rb.SetGravityScale(Read(v, rb.gravityScale())); })
+        .Setter("gravityScale",
+                [](Rigidbody& rb, const FieldValue& v) { rb.SetGravityScale(Read(v, rb.gravityScale())); })
         .Setter("constraints", ReadConstraints)
-        .Setter("linearDrag", [](Rigidbody& rb, const FieldValue& v) { rb.SetLinearDrag(Read(v, rb.linearDrag())); })
-        .Setter("angularDrag", [](Rigidbody& rb, const FieldValue& v) { rb.SetAngularDrag(Read(v, rb.angularDrag())); })
-        .Setter("simulated", [](Rigidbody& rb, const FieldValue& v) { rb.SetSimulated(Read(v, rb.simulated())); });
+        .Setter("linearDrag",
+                [](Rigidbody& rb, const FieldValue& v) { rb.SetLinearDrag(Read(v, rb.linearDrag())); })
+        .Setter("angularDrag",
+                [](Rigidbody& rb, const FieldValue& v) { rb.SetAngularDrag(Read(v, rb.angularDrag())); })
+        .Setter("simulated",
+                [](Rigidbody& rb, const FieldValue& v) { rb.SetSimulated(Read(v, rb.simulated())); });
 
     auto box = registry.Add<BoxCollider>("BoxCollider");
     ColliderFields(box);
     box.Setter("size", [](BoxCollider& c, const FieldValue& v) { c.SetSize(Read(v, c.size())); })
-        .Setter("edgeRadius", [](BoxCollider& c, const FieldValue& v) { c.SetEdgeRadius(Read(v, c.edgeRadius())); });
+        .Setter("edgeRadius",
+                [](BoxCollider& c, const FieldValue& v) { c.SetEdgeRadius(Read(v, c.edgeRadius())); });
 
     auto circle = registry.Add<CircleCollider>("CircleCollider");
     ColliderFields(circle);

@@ -8,7 +8,9 @@ namespace engine {
 
 namespace {
 constexpr float S = PHYSICS_SCALE;
-b2MotorJoint* Motor(b2Joint* j) { return static_cast<b2MotorJoint*>(j); }
+b2MotorJoint* Motor(b2Joint* j) {
+    return static_cast<b2MotorJoint*>(j);
+}
 }  // namespace
 
 RelativeJoint::RelativeJoint() = default;

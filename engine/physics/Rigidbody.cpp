@@ -15,14 +15,21 @@ namespace engine {
 namespace {
 constexpr float S = PHYSICS_SCALE;
 
-b2Vec2 ToB2(Vec2 v) { return {v.x * S, v.y * S}; }
-Vec2 FromB2(b2Vec2 v) { return {v.x / S, v.y / S}; }
+b2Vec2 ToB2(Vec2 v) {
+    return {v.x * S, v.y * S};
+}
+Vec2 FromB2(b2Vec2 v) {
+    return {v.x / S, v.y / S};
+}
 
 b2BodyType ToB2(BodyType t) {
     switch (t) {
-        case BodyType::Kinematic: return b2_kinematicBody;
-        case BodyType::Static: return b2_staticBody;
-        default: return b2_dynamicBody;
+        case BodyType::Kinematic:
+            return b2_kinematicBody;
+        case BodyType::Static:
+            return b2_staticBody;
+        default:
+            return b2_dynamicBody;
     }
 }
 
@@ -37,7 +44,9 @@ std::vector<Collider*>& ColliderScratch() {
 }
 }  // namespace
 
-Rigidbody::Rigidbody() { wantsUpdate_ = wantsFixedUpdate_ = wantsLateUpdate_ = false; }
+Rigidbody::Rigidbody() {
+    wantsUpdate_ = wantsFixedUpdate_ = wantsLateUpdate_ = false;
+}
 
 Rigidbody::~Rigidbody() {
     if (body_ && PhysicsWorld::HasCurrent()) DestroyBody();
@@ -45,13 +54,19 @@ Rigidbody::~Rigidbody() {
 
 void Rigidbody::OnEnable() {
     tf_ = &transform();
-    if (!body_) CreateBody();
-    else UpdateEnabled();
+    if (!body_)
+        CreateBody();
+    else
+        UpdateEnabled();
 }
 
-void Rigidbody::OnDisable() { UpdateEnabled(); }
+void Rigidbody::OnDisable() {
+    UpdateEnabled();
+}
 
-void Rigidbody::OnDestroy() { DestroyBody(); }
+void Rigidbody::OnDestroy() {
+    DestroyBody();
+}
 
 void Rigidbody::CreateBody() {
     PhysicsWorld& world = PhysicsWorld::Get();
@@ -235,11 +250,15 @@ void Rigidbody::SetConstraints(uint32_t flags) {
     PhysicsWorld::Get().UpdateSpecial(*this);
 }
 
-Vec2 Rigidbody::velocity() const { return body_ ? FromB2(body_->GetLinearVelocity()) : pendingVelocity_; }
+Vec2 Rigidbody::velocity() const {
+    return body_ ? FromB2(body_->GetLinearVelocity()) : pendingVelocity_;
+}
 
 void Rigidbody::SetVelocity(Vec2 v) {
-    if (body_) body_->SetLinearVelocity(ToB2(v));
-    else pendingVelocity_ = v;
+    if (body_)
+        body_->SetLinearVelocity(ToB2(v));
+    else
+        pendingVelocity_ = v;
 }
 
 float Rigidbody::angularVelocity() const {
@@ -247,8 +266,10 @@ float Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::SetAngularVelocity(float degreesPerSecond) {
-    if (body_) body_->SetAngularVelocity(degreesPerSecond * DEG2RAD);
-    else pendingAngularVelocity_ = degreesPerSecond;
+    if (body_)
+        body_->SetAngularVelocity(degreesPerSecond * DEG2RAD);
+    else
+        pendingAngularVelocity_ = degreesPerSecond;
 }
 
 void Rigidbody::SetLinearDrag(float drag) {
@@ -268,28 +289,36 @@ void Rigidbody::SetSimulated(bool simulated) {
 
 void Rigidbody::AddForce(Vec2 f, ForceMode mode) {
     if (!body_) return;
-    if (mode == ForceMode::Impulse) body_->ApplyLinearImpulseToCenter(ToB2(f), true);
-    else body_->ApplyForceToCenter(ToB2(f), true);
+    if (mode == ForceMode::Impulse)
+        body_->ApplyLinearImpulseToCenter(ToB2(f), true);
+    else
+        body_->ApplyForceToCenter(ToB2(f), true);
 }
 
 void Rigidbody::AddForceAtPosition(Vec2 f, Vec2 worldPoint, ForceMode mode) {
     if (!body_) return;
-    if (mode == ForceMode::Impulse) body_->ApplyLinearImpulse(ToB2(f), ToB2(worldPoint), true);
-    else body_->ApplyForce(ToB2(f), ToB2(worldPoint), true);
+    if (mode == ForceMode::Impulse)
+        body_->ApplyLinearImpulse(ToB2(f), ToB2(worldPoint), true);
+    else
+        body_->ApplyForce(ToB2(f), ToB2(worldPoint), true);
 }
 
 void Rigidbody::AddRelativeForce(Vec2 localF, ForceMode mode) {
     if (!body_) return;
     b2Vec2 world = body_->GetWorldVector(ToB2(localF));
-    if (mode == ForceMode::Impulse) body_->ApplyLinearImpulseToCenter(world, true);
-    else body_->ApplyForceToCenter(world, true);
+    if (mode == ForceMode::Impulse)
+        body_->ApplyLinearImpulseToCenter(world, true);
+    else
+        body_->ApplyForceToCenter(world, true);
 }
 
 void Rigidbody::AddTorque(float t, ForceMode mode) {
     if (!body_) return;
     // Torque is force times length: two factors of the length scale.
-    if (mode == ForceMode::Impulse) body_->ApplyAngularImpulse(t * S * S, true);
-    else body_->ApplyTorque(t * S * S, true);
+    if (mode == ForceMode::Impulse)
+        body_->ApplyAngularImpulse(t * S * S, true);
+    else
+        body_->ApplyTorque(t * S * S, true);
 }
 
 void Rigidbody::MovePosition(Vec2 p) {
@@ -314,7 +343,9 @@ float Rigidbody::rotation() const {
     return BodyPose::Of(transform().localToWorld()).angle * RAD2DEG;
 }
 
-bool Rigidbody::IsSleeping() const { return body_ && body_->GetType() != b2_staticBody && !body_->IsAwake(); }
+bool Rigidbody::IsSleeping() const {
+    return body_ && body_->GetType() != b2_staticBody && !body_->IsAwake();
+}
 
 void Rigidbody::WakeUp() {
     if (body_) body_->SetAwake(true);

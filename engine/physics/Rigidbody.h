@@ -1,5 +1,11 @@
 #pragma once
 // A physics body for its object and for the colliders on it and on its child objects.
+//
+// The body is made on the first activation from the transform's world pose, disabled while the
+// object is inactive and destroyed with it; settings and velocity carry over between uses. Game
+// code may move the transform at any time: the body follows before the next step, keeping its
+// velocity. The solver moves a body at most 0.2 world units per step (10 world units / s).
+// Forces, impulses and moves on an object that was never active are ignored.
 #include <cstdint>
 #include <vector>
 
@@ -85,10 +91,10 @@ private:
     void ApplyMass();
     void AttachCollider(Collider& c);
     void DetachCollider(Collider& c);
-    BodyPose CapturePose();      // the transform's body frame; refreshes the write-back cache
-    void Teleport();             // moves the body to its transform
-    void WriteBack();            // writes the body pose into the transform
-    void ClearChanged();         // clears hasChanged on the transform and the attached colliders'
+    BodyPose CapturePose();  // the transform's body frame; refreshes the write-back cache
+    void Teleport();         // moves the body to its transform
+    void WriteBack();        // writes the body pose into the transform
+    void ClearChanged();     // clears hasChanged on the transform and the attached colliders'
 
     b2Body* body_ = nullptr;
     Transform* tf_ = nullptr;  // the object's transform, read every step

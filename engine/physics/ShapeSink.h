@@ -22,7 +22,8 @@ public:
     // Degenerate shapes (no area, zero length) are dropped.
     void AddPolygon(const ShapeFrame& frame, const Vec2* points, int count, float radius);
     void AddCircle(const ShapeFrame& frame, Vec2 center, float radius);
-    void AddEdge(const ShapeFrame& frame, Vec2 a, Vec2 b);
+    // An open line strip, collided on both sides and smooth across its inner points.
+    void AddStrip(const ShapeFrame& frame, const Vec2* points, int count);
 
     void Clear();
     int count() const { return count_; }

@@ -33,7 +33,8 @@ TEST_F(PhysicsBodyTest, LengthScaleIsInvisibleToGameCode) {
     EXPECT_NEAR(rb->velocity().x, 2, 1e-4f);
     rb->AddForce({100, 0});
     Steps(2);
-    EXPECT_NEAR(rb->velocity().x, 2 + 100 / 2.0f * Time::FIXED_STEP, 1e-3f) << "a force acts for one step only";
+    EXPECT_NEAR(rb->velocity().x, 2 + 100 / 2.0f * Time::FIXED_STEP, 1e-3f)
+        << "a force acts for one step only";
     rb->SetAngularVelocity(90);
     EXPECT_NEAR(rb->angularVelocity(), 90, 1e-3f);
 }
@@ -92,10 +93,11 @@ TEST_P(Freezing, FrozenAxesHold) {
 
 INSTANTIATE_TEST_SUITE_P(
     Constraints, Freezing,
-    ::testing::Values(FreezeCase{"FreezeY", RigidbodyConstraints::FreezePositionY, {20, 20}, true, false},
-                      FreezeCase{"FreezeX", RigidbodyConstraints::FreezePositionX, {20, 0}, false, true},
-                      FreezeCase{"FreezePosition", RigidbodyConstraints::FreezePosition, {20, 20}, false, false},
-                      FreezeCase{"FreezeRotation", RigidbodyConstraints::FreezeRotation, {20, 0}, true, true}),
+    ::testing::Values(
+        FreezeCase{"FreezeY", RigidbodyConstraints::FreezePositionY, {20, 20}, true, false},
+        FreezeCase{"FreezeX", RigidbodyConstraints::FreezePositionX, {20, 0}, false, true},
+        FreezeCase{"FreezePosition", RigidbodyConstraints::FreezePosition, {20, 20}, false, false},
+        FreezeCase{"FreezeRotation", RigidbodyConstraints::FreezeRotation, {20, 0}, true, true}),
     [](const ::testing::TestParamInfo<FreezeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsBodyTest, ChildCollidersFollowTheirBodyAndItsScale) {
@@ -162,7 +164,9 @@ TEST_P(Mirroring, OffsetColliderMovesToTheOtherSide) {
 INSTANTIATE_TEST_SUITE_P(Flips, Mirroring,
                          ::testing::Values(MirrorCase{"NegativeScaleX", {-1, 1, 1}, {0, 0, 0}},
                                            MirrorCase{"HalfTurnAboutY", {1, 1, 1}, {0, 180, 0}}),
-                         [](const ::testing::TestParamInfo<MirrorCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<MirrorCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(PhysicsBodyTest, PooledBodyKeepsItsSettingsAndStartsAtTheSpawnPose) {
     Prefab prefab("crate", [](GameObject& root) {
@@ -211,6 +215,8 @@ TEST_F(PhysicsBodyTest, HingeLimitsAndMotor) {
     bar->SetActive(false);
     EXPECT_FALSE(hinge->isConnected());
     bar->SetActive(true);
+    EXPECT_FALSE(hinge->isConnected()) << "joints are made at the start of the next step";
+    Steps(1);
     EXPECT_TRUE(hinge->isConnected());
 }
 

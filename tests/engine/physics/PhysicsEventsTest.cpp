@@ -3,6 +3,7 @@
 
 #include "engine/ObjectPool.h"
 #include "engine/Prefab.h"
+#include "engine/physics/EdgeCollider.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
 using namespace engine;
@@ -64,6 +65,32 @@ TEST_F(PhysicsEventsTest, RestingPairsStopReportingStayOnceAsleep) {
     EXPECT_EQ(log.back(), "ball:stay:ground");
 }
 
+// Overrides nothing but the stay handler.
+struct StayCounter : Component {
+    int stays = 0;
+    void OnCollisionStay(const Collision&) override { ++stays; }
+};
+
+TEST_F(PhysicsEventsTest, OneEnterAndExitPerColliderPairAcrossEdgeSegments) {
+    // A floor of eight segments: the rolling ball meets several of them in turn.
+    GameObject* floor = engine.scene.CreateObject("floor");
+    std::vector<Vec2> points;
+    for (int i = 0; i <= 8; ++i) points.push_back({-2 + i * 0.5f, 0});
+    floor->AddComponent<EdgeCollider>()->SetPoints(points);
+    Watch(floor);
+    GameObject* ball = Ball("ball", {-1.8f, 0.26f});
+    auto* counter = ball->AddComponent<StayCounter>();
+    ball->GetComponent<Rigidbody>()->SetVelocity({3, 0});
+    Steps(40);
+    EXPECT_GT(ball->transform().position().x, -0.4f) << "rolled across three segment joints";
+    EXPECT_EQ(Count("floor:enter:ball"), 1);
+    EXPECT_EQ(Count("floor:exit:ball"), 0);
+    EXPECT_GE(counter->stays, 30) << "a stay-only handler is found and served";
+    ball->transform().SetPosition({0, 3, 0});
+    Steps(1);
+    EXPECT_EQ(Count("floor:exit:ball"), 1);
+}
+
 // Trigger pairs in every combination of body kinds, including pairs Box2D never pairs by itself.
 struct TriggerCase {
     const char* name;
@@ -108,12 +135,14 @@ TEST_P(TriggerPairs, EnterStayExit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bodies, TriggerPairs,
-    ::testing::Values(TriggerCase{"KinematicTriggerOnStatic", true, BodyType::Kinematic, false, BodyType::Static, true},
-                      TriggerCase{"StaticTriggerAroundKinematic", false, BodyType::Static, true, BodyType::Kinematic, true},
-                      TriggerCase{"KinematicTriggerOnKinematic", true, BodyType::Kinematic, true, BodyType::Kinematic, true},
-                      TriggerCase{"StaticBodyTriggerOnKinematic", true, BodyType::Static, true, BodyType::Kinematic, true},
-                      TriggerCase{"DynamicTriggerOnStatic", true, BodyType::Dynamic, false, BodyType::Static, true},
-                      TriggerCase{"StaticTriggerOnStatic", false, BodyType::Static, false, BodyType::Static, false}),
+    ::testing::Values(
+        TriggerCase{"KinematicTriggerOnStatic", true, BodyType::Kinematic, false, BodyType::Static, true},
+        TriggerCase{"StaticTriggerAroundKinematic", false, BodyType::Static, true, BodyType::Kinematic, true},
+        TriggerCase{"KinematicTriggerOnKinematic", true, BodyType::Kinematic, true, BodyType::Kinematic,
+                    true},
+        TriggerCase{"StaticBodyTriggerOnKinematic", true, BodyType::Static, true, BodyType::Kinematic, true},
+        TriggerCase{"DynamicTriggerOnStatic", true, BodyType::Dynamic, false, BodyType::Static, true},
+        TriggerCase{"StaticTriggerOnStatic", false, BodyType::Static, false, BodyType::Static, false}),
     [](const ::testing::TestParamInfo<TriggerCase>& info) { return std::string(info.param.name); });
 
 // A pooled ball resting on (or inside) something is returned to the pool.
@@ -135,7 +164,8 @@ TEST_P(PoolReturn, TheOtherSideGetsExitAndTheReturnedSideNothing) {
     ball->SetName("ball");
     ContactLog* ballLog = Watch(ball, "ball");
     Steps(5);
-    ASSERT_EQ(Count(trigger ? "ground:tenter:ball" : "ground:enter:ball"), 1) << ::testing::PrintToString(log);
+    ASSERT_EQ(Count(trigger ? "ground:tenter:ball" : "ground:enter:ball"), 1)
+        << ::testing::PrintToString(log);
     log.clear();
 
     ObjectPool::Return(ball);
@@ -153,8 +183,9 @@ TEST_P(PoolReturn, TheOtherSideGetsExitAndTheReturnedSideNothing) {
     EXPECT_GT(ball->transform().position().y, 4.9f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, PoolReturn, ::testing::Values(PoolReturnCase{"Collision", false}, PoolReturnCase{"Trigger", true}),
-                         [](const ::testing::TestParamInfo<PoolReturnCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PoolReturn, ::testing::Values(PoolReturnCase{"Collision", false}, PoolReturnCase{"Trigger", true}),
+    [](const ::testing::TestParamInfo<PoolReturnCase>& info) { return std::string(info.param.name); });
 
 // Returns whatever touches it to the pool and spawns a replacement at the top.
 struct Recycler : Component {
@@ -191,7 +222,8 @@ TEST_F(PhysicsEventsTest, ReturningAndSpawningInsideContactHandlersIsSafe) {
     auto* recycler = ground->AddComponent<Recycler>();
     recycler->prefab = &prefab;
     std::vector<GameObject*> drops;
-    for (int i = 0; i < 20; ++i) drops.push_back(ObjectPool::Spawn(prefab, {i * 0.45f - 4.5f, 1.0f + i * 0.3f, 0}));
+    for (int i = 0; i < 20; ++i)
+        drops.push_back(ObjectPool::Spawn(prefab, {i * 0.45f - 4.5f, 1.0f + i * 0.3f, 0}));
     Steps(300);
     EXPECT_GT(recycler->returned, 40) << "objects keep landing, being returned and coming back";
     int active = 0;

@@ -56,7 +56,8 @@ TEST_F(PhysicsQueryTest, RaysHonourMasksTriggersAndOrder) {
     };
     for (const Case& c : cases) {
         Physics2D::queriesHitTriggers = c.triggers;
-        EXPECT_EQ(Physics2D::RaycastAll({0, 0}, {1, 0}, 10, c.mask, hits), static_cast<int>(c.expected.size()));
+        EXPECT_EQ(Physics2D::RaycastAll({0, 0}, {1, 0}, 10, c.mask, hits),
+                  static_cast<int>(c.expected.size()));
         EXPECT_EQ(Names(hits), c.expected) << "mask " << c.mask << " triggers " << c.triggers;
     }
     Physics2D::queriesHitTriggers = true;
@@ -95,10 +96,16 @@ TEST_F(PhysicsQueryTest, EqualDistancesAndOverlapsOrderByCreation) {
     EXPECT_EQ(Physics2D::OverlapCircleAll({1, 0}, 1.2f, ~0u, found), 3);
     EXPECT_EQ(Names(found), (std::vector<std::string>{"b", "a", "c"}));
     EXPECT_EQ(Physics2D::OverlapCircle({1, 0}, 1.2f)->gameObject().name(), "b");
+    engine.scene.FindByName("b")->SetLayer(OTHER);
+    EXPECT_EQ(Physics2D::OverlapCircleAll({1, 0}, 1.2f, ~(1u << OTHER), found), 2);
+    EXPECT_EQ(Names(found), (std::vector<std::string>{"a", "c"}));
+    EXPECT_EQ(Physics2D::OverlapCircle({1, 0}, 1.2f, ~(1u << OTHER))->gameObject().name(), "a");
+    engine.scene.FindByName("b")->SetLayer(0);
     EXPECT_EQ(Physics2D::OverlapBoxAll({2, 0}, {0.2f, 0.2f}, 0, ~0u, found), 2);
     EXPECT_EQ(Names(found), (std::vector<std::string>{"b", "a"}));
     EXPECT_EQ(Physics2D::OverlapBoxAll({1, 0}, {3, 0.2f}, 0, ~0u, found), 3);
-    EXPECT_EQ(Physics2D::OverlapBoxAll({1, 0}, {3, 0.2f}, 90, ~0u, found), 0) << "turned upright it reaches none";
+    EXPECT_EQ(Physics2D::OverlapBoxAll({1, 0}, {3, 0.2f}, 90, ~0u, found), 0)
+        << "turned upright it reaches none";
     EXPECT_EQ(Physics2D::OverlapPointAll({2, 0}, ~0u, found), 2);
     EXPECT_EQ(Physics2D::OverlapPoint({0, 0})->gameObject().name(), "c");
     EXPECT_EQ(Physics2D::OverlapPoint({0.9f, 0}), nullptr);
@@ -203,7 +210,8 @@ TEST_F(PhysicsQueryTest, TemplatesSetBodiesCollidersAndJoints) {
                              "useLimits": true, "lowerAngle": -10, "upperAngle": 20}]},
             {"name": "floor", "components": [{"type": "EdgeCollider", "points": [[-5, 0], [5, 0]]},
                                              {"type": "PolygonCollider", "points": [[0, 0], [1, 0], [0, 1]]}]}
-        ]})", "test/rig");
+        ]})",
+                                   "test/rig");
     ASSERT_TRUE(prefab);
     GameObject* rig = prefab->Instantiate({0, 0, 0}, {});
     Transform* torso = rig->transform().Find("torso");
@@ -212,7 +220,8 @@ TEST_F(PhysicsQueryTest, TemplatesSetBodiesCollidersAndJoints) {
     EXPECT_EQ(trb->bodyType(), BodyType::Dynamic);
     EXPECT_EQ(trb->mass(), 3);
     EXPECT_EQ(trb->gravityScale(), 0.5f);
-    EXPECT_EQ(trb->constraints(), RigidbodyConstraints::FreezeRotation | RigidbodyConstraints::FreezePositionX);
+    EXPECT_EQ(trb->constraints(),
+              RigidbodyConstraints::FreezeRotation | RigidbodyConstraints::FreezePositionX);
     EXPECT_FLOAT_EQ(trb->linearDrag(), 0.2f);
     auto* box = torso->gameObject().GetComponent<BoxCollider>();
     EXPECT_EQ(box->size(), (Vec2{0.4f, 1}));

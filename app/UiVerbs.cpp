@@ -1,0 +1,5 @@
+#include "app/UiVerbs.h"
+
+#include "app/ScriptRunner.h"
+
+void AddUiVerbs(ScriptRunner&) {}

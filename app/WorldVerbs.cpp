@@ -1,0 +1,5 @@
+#include "app/WorldVerbs.h"
+
+#include "app/ScriptRunner.h"
+
+void AddWorldVerbs(ScriptRunner&) {}
