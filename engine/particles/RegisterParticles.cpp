@@ -195,17 +195,6 @@ void ReadSpace(PS& ps, const FieldValue& v) {
         v.Warn("expected \"World\" or \"Local\"");
 }
 
-void ReadSortingLayer(PS& ps, const FieldValue& v) {
-    if (v.json().is_string()) {
-        int value = Renderable::SortingLayerValue(v.json().get<std::string>());
-        if (value < 0)
-            v.Warn("unknown sorting layer '" + v.json().get<std::string>() + "'");
-        else
-            ps.sortingLayer = value;
-        return;
-    }
-    v.Read(ps.sortingLayer);
-}
 }  // namespace
 
 void RegisterParticlesComponents() {
@@ -239,7 +228,7 @@ void RegisterParticlesComponents() {
         .Setter("collision", ReadCollision)
         .Field("sprite", &PS::sprite)
         .Setter("sortingOrder", [](PS& ps, const FieldValue& v) { v.Read(ps.sortingOrder); })
-        .Setter("sortingLayer", ReadSortingLayer);
+        .Setter("sortingLayer", [](PS& ps, const FieldValue& v) { Renderable::ReadSortingLayer(ps, v); });
 }
 
 }  // namespace engine

@@ -12,18 +12,6 @@
 namespace engine {
 
 namespace {
-// A number, or the name of a sorting layer.
-void ReadSortingLayer(Renderable& r, const FieldValue& v) {
-    if (v.json().is_string()) {
-        int value = Renderable::SortingLayerValue(v.json().get<std::string>());
-        if (value < 0)
-            v.Warn("unknown sorting layer '" + v.json().get<std::string>() + "'");
-        else
-            r.sortingLayer = value;
-        return;
-    }
-    v.Read(r.sortingLayer);
-}
 
 // A number (-1 or a bit mask) or a list of layer names.
 void ReadCullingMask(Camera& cam, const FieldValue& v) {
@@ -69,7 +57,7 @@ void ReadPositions(LineRenderer& line, const FieldValue& v) {
 template <class T>
 void SortingFields(ComponentRegistry::Builder<T>& b) {
     b.Setter("sortingOrder", [](T& r, const FieldValue& v) { v.Read(r.sortingOrder); });
-    b.Setter("sortingLayer", [](T& r, const FieldValue& v) { ReadSortingLayer(r, v); });
+    b.Setter("sortingLayer", [](T& r, const FieldValue& v) { Renderable::ReadSortingLayer(r, v); });
 }
 }  // namespace
 

@@ -1,5 +1,9 @@
 #include "engine/render/Renderable.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/ComponentRegistry.h"
+
 #include <limits>
 #include <string>
 #include <unordered_map>
@@ -41,6 +45,18 @@ int Renderable::SortingLayerValue(std::string_view name) {
     auto& layers = SortingLayers();
     auto it = layers.find(std::string(name));
     return it == layers.end() ? -1 : it->second;
+}
+
+void Renderable::ReadSortingLayer(Renderable& r, const FieldValue& v) {
+    if (v.json().is_string()) {
+        int value = SortingLayerValue(v.json().get<std::string>());
+        if (value < 0)
+            v.Warn("unknown sorting layer '" + v.json().get<std::string>() + "'");
+        else
+            r.sortingLayer = value;
+        return;
+    }
+    v.Read(r.sortingLayer);
 }
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class FieldValue;
+
 class RenderContext;
 class Renderer;
 
@@ -29,6 +31,8 @@ public:
     // Named sorting layers for template data ("Default" is 0); unknown names give -1.
     static void DefineSortingLayer(std::string_view name, int value);
     static int SortingLayerValue(std::string_view name);
+    // The template field "sortingLayer": a number, or the name of a sorting layer.
+    static void ReadSortingLayer(Renderable& r, const FieldValue& v);
 
 private:
     friend class Renderer;
