@@ -11,6 +11,7 @@
 #include "core/CoreReport.h"
 #include "core/GameBootstrap.h"
 #include "core/RegisterCore.h"
+#include "elements/RegisterElements.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/RegisterEngine.h"
@@ -19,7 +20,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/services/DataFolder.h"
+#include "maps/RegisterMaps.h"
 #include "util/RegisterUtil.h"
+#include "world/GameplayScene.h"
+#include "world/OmbricDustMgr.h"
+#include "world/RegisterWorld.h"
 
 using namespace engine;
 
@@ -62,10 +67,21 @@ int App::RunWindow() {
 }
 
 void App::BuildScene() {
-    // Until the home screen exists, the sandbox demo is what a player sees; the game's managers
-    // start beside it (--demo leaves them out).
-    DemoScene::Build(static_cast<float>(platform_->width()) / static_cast<float>(platform_->height()));
-    if (!options_.demo) GameBootstrap::Start();
+    const float aspect = static_cast<float>(platform_->width()) / static_cast<float>(platform_->height());
+    if (options_.demo) {
+        DemoScene::Build(aspect);
+        return;
+    }
+    // Registration is idempotent; these calls move to Run() with the other folders' registrations.
+    RegisterWorldComponents();
+    RegisterElementsComponents();
+    RegisterMapsComponents();
+    // Until the home screen exists the game opens straight into gameplay on the empty built-in map,
+    // with water in hand so that the first stroke paints.
+    GameBootstrap::Start();
+    if (!GameplayScene::Build()) return;
+    GameplayScene::EnterDefaultMap(0);
+    if (OmbricDustMgr::instance) OmbricDustMgr::instance->SelectElement(DotElementType::Water);
 }
 
 void App::FrameWithScriptInput() {

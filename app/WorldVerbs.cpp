@@ -1,5 +1,198 @@
 #include "app/WorldVerbs.h"
 
-#include "app/ScriptRunner.h"
+#include <charconv>
+#include <cstring>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 
-void AddWorldVerbs(ScriptRunner&) {}
+#include "app/ScriptRunner.h"
+#include "app/StateReport.h"
+#include "core/GameConfig.h"
+#include "core/GameMgr.h"
+#include "core/GeneralVariables.h"
+#include "core/PopupMgr.h"
+#include "elements/BaseDotElement.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "maps/CreateMapController.h"
+#include "world/GameplayScene.h"
+#include "world/OmbricDustMgr.h"
+
+namespace {
+
+using C = const ScriptCommand&;
+
+const char* TypeName(DotElementType type) {
+    const GameConfig::ElementInfo* row = GameConfig::Find(type);
+    return row ? row->typeName : "?";
+}
+
+std::optional<DotElementType> TypeByName(const std::string& name) {
+    for (const GameConfig::ElementInfo& row : GameConfig::Catalog())
+        if (name == row.typeName) return row.type;
+    return std::nullopt;
+}
+
+bool NoArgs(C c, std::string& why) {
+    if (!c.args.empty()) why = "takes no arguments";
+    return c.args.empty();
+}
+
+bool WholeNumber(C c, std::string& why) {
+    int n = -1;
+    if (c.args.size() == 1) {
+        const std::string& a = c.args[0];
+        auto res = std::from_chars(a.data(), a.data() + a.size(), n);
+        if (res.ec != std::errc() || res.ptr != a.data() + a.size()) n = -1;
+    }
+    if (n < 0) why = "takes one whole number (0 or more)";
+    return n >= 0;
+}
+
+int Number(C c) { return std::stoi(c.args[0]); }
+
+VerbOutcome Failed(std::string why) {
+    VerbOutcome o;
+    o.failed = true;
+    o.message = std::move(why);
+    return o;
+}
+
+// Folds the counters into the hash of positions, rotations and velocities.
+uint64_t WorldStateHash(const OmbricDustMgr* dust) {
+    uint64_t h = 1469598103934665603ull;
+    auto bytes = [&h](const void* p, size_t n) {
+        auto* b = static_cast<const unsigned char*>(p);
+        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    };
+    const uint64_t world = StateReport::WorldHash();
+    bytes(&world, sizeof world);
+    if (dust) {
+        const int32_t counters[] = {dust->cnt_dot_element, dust->cnt_human_element, dust->cnt_spark_element,
+                                    static_cast<int32_t>(dust->listObject.size())};
+        bytes(counters, sizeof counters);
+        dust->dictCountElement.ForEach([&](DotElementType, int32_t n) { bytes(&n, sizeof n); });
+    }
+    return h;
+}
+
+void AddWorldState(nlohmann::json& j) {
+    OmbricDustMgr* dust = OmbricDustMgr::instance;
+    char hash[17];
+    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(WorldStateHash(dust)));
+    j["hash"] = hash;
+    GameMgr* game = GameMgr::instance;
+    nlohmann::json texts = nlohmann::json::array();
+    if (game && game->popupMgr)
+        for (const PopupMgr::PopupText& t : game->popupMgr->popupTexts()) texts.push_back(t.text);
+    j["texts"] = texts;
+    if (!dust) {
+        j["cnt_dot_element"] = nullptr;
+        return;
+    }
+    j["cnt_dot_element"] = dust->cnt_dot_element;
+    j["cnt_human_element"] = dust->cnt_human_element;
+    j["cnt_spark_element"] = dust->cnt_spark_element;
+    nlohmann::json counts = nlohmann::json::object();
+    dust->dictCountElement.ForEach([&](DotElementType t, int32_t n) {
+        if (n != 0) counts[TypeName(t)] = n;
+    });
+    j["dictCountElement"] = counts;
+    j["listObject"] = dust->listObject.size();
+    nlohmann::json live = nlohmann::json::object();
+    engine::Scene::Current().ForEachObject([&](engine::GameObject& g) {
+        if (!g.activeInHierarchy()) return;
+        if (auto* e = g.GetComponent<BaseDotElement>(); e && e->isActiveAndEnabled()) {
+            nlohmann::json& n = live[TypeName(e->elementType)];
+            n = n.is_null() ? 1 : n.get<int>() + 1;
+        }
+    });
+    j["live"] = live;
+    auto count = [](const std::vector<engine::ObjectRef>& list) {
+        int n = 0;
+        for (const engine::ObjectRef& r : list) n += r.Get() != nullptr;
+        return n;
+    };
+    j["humanObjects"] = count(dust->humanObjects);
+    j["weaponObjects"] = count(dust->weaponObjects);
+    j["minBoundGrid"] = {dust->minBoundGrid.x, dust->minBoundGrid.y};
+    j["maxBoundGrid"] = {dust->maxBoundGrid.x, dust->maxBoundGrid.y};
+    j["elementSelected"] = TypeName(dust->elementSelected);
+    j["isSpawnElement"] = dust->IsSpawnElement();
+    j["isPlayingGame"] = dust->isPlayingGame;
+}
+
+OmbricDustMgr* World(std::string& why) {
+    if (!OmbricDustMgr::instance) why = "no world manager in the scene";
+    return OmbricDustMgr::instance;
+}
+
+}  // namespace
+
+void AddWorldVerbs(ScriptRunner& runner) {
+    StateReport::AddProvider(&AddWorldState);
+
+    runner.AddVerb(
+        "select",
+        [](C c, std::string& why) {
+            if (c.args.size() != 1) {
+                why = "takes one item name (a DotElementType such as Water)";
+                return false;
+            }
+            std::optional<DotElementType> type = TypeByName(c.args[0]);
+            if (!type)
+                why = "'" + c.args[0] + "' is not a DotElementType";
+            else if (!GameConfig::SpawnMode(*type))
+                why = "'" + c.args[0] + "' has no toolbar button";
+            return why.empty();
+        },
+        [](C c) {
+            std::string why;
+            OmbricDustMgr* dust = World(why);
+            if (!dust) return Failed(why);
+            dust->SelectElement(*TypeByName(c.args[0]));
+            return VerbOutcome{};
+        });
+    runner.AddVerb("eraser", NoArgs, [](C) {
+        std::string why;
+        OmbricDustMgr* dust = World(why);
+        if (!dust) return Failed(why);
+        dust->SelectEraser();
+        return VerbOutcome{};
+    });
+    runner.AddVerb("clear", NoArgs, [](C) {
+        std::string why;
+        OmbricDustMgr* dust = World(why);
+        if (!dust) return Failed(why);
+        dust->ClearAll();
+        return VerbOutcome{};
+    });
+    runner.AddVerb("save", WholeNumber, [](C c) {
+        std::string why;
+        OmbricDustMgr* dust = World(why);
+        GameMgr* game = GameMgr::instance;
+        if (!dust || !game || !game->generalVariables) return Failed(why.empty() ? "no game running" : why);
+        const int slot = Number(c);
+        game->generalVariables->currentUserMap = slot;
+        // The slot save the save dialog makes: the preview picture (when there is a screenshot
+        // component), then the document.
+        if (CreateMapController::instance)
+            CreateMapController::instance->OnClickSaveUserMapBtn();
+        else
+            dust->SaveCurrentUserMap(slot);
+        return VerbOutcome{};
+    });
+    runner.AddVerb("load", WholeNumber, [](C c) {
+        std::string why;
+        if (!World(why)) return Failed(why);
+        GameplayScene::EnterUserMap(Number(c));
+        return VerbOutcome{};
+    });
+    runner.AddVerb("loadmap", WholeNumber, [](C c) {
+        std::string why;
+        if (!World(why)) return Failed(why);
+        GameplayScene::EnterDefaultMap(Number(c));
+        return VerbOutcome{};
+    });
+}

@@ -4,6 +4,7 @@
 #include "engine/particles/RegisterParticles.h"
 #include "engine/physics/RegisterPhysics.h"
 #include "engine/render/RegisterRender.h"
+#include "engine/ui/RegisterUi.h"
 
 namespace engine {
 
@@ -15,6 +16,7 @@ void RegisterEngineComponents() {
     RegisterRenderComponents();
     RegisterParticlesComponents();
     RegisterAnimComponents();
+    RegisterUiComponents();
 }
 
 }  // namespace engine

@@ -1,0 +1,221 @@
+#include "elements/BaseDotElement.h"
+
+#include <array>
+
+#include "core/GameConfig.h"
+#include "core/GameEvents.h"
+#include "core/GameMgr.h"
+#include "core/PrefabsMgr.h"
+#include "core/Tags.h"
+#include "engine/GameObject.h"
+#include "engine/ObjectPool.h"
+#include "engine/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+#include "world/OmbricDustMgr.h"
+
+using engine::GameObject;
+using T = DotElementType;
+
+namespace {
+
+constexpr std::array<T, 21> DOT_ELEMENT_TYPES = {
+    T::Water, T::Stone,   T::Vapor,   T::Ash,   T::GunPowder, T::Acid,  T::Toxic,
+    T::Wood,  T::Coal,    T::Diamond, T::Glass, T::C4,        T::Soil,  T::Sand,
+    T::SawDust, T::Steel, T::Gold,    T::Titanium, T::Aerogel, T::UnBreakableWall, T::Brick};
+
+constexpr std::array<T, 38> DICT_TYPES = {
+    T::Ladybug,   T::Bird,        T::Tree,       T::GoldFish,        T::Grass,           T::Flower,
+    T::Bomb,      T::Dog,         T::Cat,        T::Chicken,         T::Dinosaur,        T::Shark,
+    T::PetFood,   T::Liana,       T::LianaSeed,  T::Tiger,           T::Virus,           T::Grenade,
+    T::BlackHole, T::LandMine,    T::Uranium,    T::Molotov,         T::Helicopter,      T::AirPlane,
+    T::ThornWheel, T::FreezeTrap, T::Cannon,     T::WhiteHole,       T::PoisonGasTank,   T::FreezeZone,
+    T::InfernoFire, T::TreeAutoRespawn, T::GrassAutoRespawn, T::FlowerAutoRespawn, T::LianaAutoRespawn,
+    T::NuclearBomb, T::CannonBomb, T::Turret};
+
+template <size_t N> bool Has(const std::array<T, N>& list, T type) {
+    for (T t : list)
+        if (t == type) return true;
+    return false;
+}
+
+GameEvents* Events() { return GameMgr::instance ? GameMgr::instance->gameEvents.get() : nullptr; }
+
+}  // namespace
+
+BaseDotElement::Counter BaseDotElement::CounterOf(DotElementType type) {
+    if (Has(DOT_ELEMENT_TYPES, type)) return {CounterKind::DotElement, type};
+    if (type == T::Spark) return {CounterKind::Spark, type};
+    // A seed already counts against the cap of the plant it grows into.
+    if (type == T::SeedTree) return {CounterKind::Dict, T::Tree};
+    if (type == T::SeedGrass) return {CounterKind::Dict, T::Grass};
+    if (type == T::FlowerSeed) return {CounterKind::Dict, T::Flower};
+    if (Has(DICT_TYPES, type)) return {CounterKind::Dict, type};
+    return {};
+}
+
+BaseDotElement::BaseDotElement() : bodyType(engine::BodyType::Dynamic) {
+    wantsFixedUpdate_ = wantsLateUpdate_ = false;
+}
+
+BaseDotElement::~BaseDotElement() = default;
+
+void BaseDotElement::OnCreate() {
+    rb = GetComponent<engine::Rigidbody>();
+    if (!rb) return;
+    rb_constraints = rb->constraints();
+    gravityScale = rb->gravityScale();
+    bodyType = rb->bodyType();
+}
+
+void BaseDotElement::ChangeCounter(int32_t delta) const {
+    OmbricDustMgr* dust = OmbricDustMgr::instance;
+    if (!dust) return;
+    const Counter c = CounterOf(elementType);
+    switch (c.kind) {
+        case CounterKind::DotElement:
+            dust->cnt_dot_element += delta;
+            break;
+        case CounterKind::Spark:
+            dust->cnt_spark_element += delta;
+            break;
+        case CounterKind::Dict:
+            dust->dictCountElement[c.key] += delta;
+            break;
+        case CounterKind::None:
+            break;
+    }
+}
+
+void BaseDotElement::OnEnable() {
+    // 1.
+    StopAllRoutines();
+    // 2. The record holds the pose of this moment and is never updated while the item lives.
+    engine::Transform& t = transform();
+    record_ = BaseDotElementData{};
+    record_.elementType = elementType;
+    record_.position = t.position();
+    record_.rotation = t.eulerAngles();
+    baseDotElementData = &record_;
+    if (OmbricDustMgr::instance) OmbricDustMgr::instance->listObject.Add(&record_);
+    // 3. A reused body also drops the motion of its last use: a fresh grain starts at rest.
+    if (rb) {
+        rb->SetGravityScale(gravityScale);
+        rb->SetConstraints(rb_constraints);
+        rb->SetBodyType(bodyType);
+        rb->SetVelocity({});
+        rb->SetAngularVelocity(0);
+    }
+    // 4.
+    startDespawn = false;
+    // 5.
+    if (GameEvents* events = Events())
+        despawnSubscription_ = events->onDespawnAllElement.Subscribe([this] { DespawnThis(); });
+    // 6.
+    ChangeCounter(+1);
+    if (elementType == T::Ash) DespawnGameObect();
+}
+
+void BaseDotElement::OnDisable() {
+    // 1.
+    if (OmbricDustMgr::instance) OmbricDustMgr::instance->listObject.Remove(baseDotElementData);
+    baseDotElementData = nullptr;
+    // 2. Constraints come back at the next activation.
+    if (rb) {
+        rb->SetGravityScale(gravityScale);
+        rb->SetBodyType(bodyType);
+    }
+    // 3.
+    startDespawn = false;
+    if (GameEvents* events = Events()) events->onDespawnAllElement.Unsubscribe(despawnSubscription_);
+    despawnSubscription_ = 0;
+    // 4.
+    ChangeCounter(-1);
+    // 5.
+    StopAllRoutines();
+}
+
+void BaseDotElement::DespawnThis() { engine::ObjectPool::Return(&gameObject()); }
+
+void BaseDotElement::DespawnGameObect() {
+    if (!rb) {
+        DespawnThis();
+        return;
+    }
+    rb->SetBodyType(engine::BodyType::Dynamic);
+    rb->SetGravityScale(1);
+    rb->SetConstraints(engine::RigidbodyConstraints::None);
+    cntLifeTime = lifeTime;
+    startDespawn = true;
+}
+
+void BaseDotElement::OnUpdate() {
+    if (!startDespawn) return;
+    cntLifeTime -= engine::Time::deltaTime();
+    if (cntLifeTime < 0) DespawnThis();
+}
+
+engine::Routine BaseDotElement::ieDelayDespawn(float t) {
+    co_await engine::WaitForSeconds(t);
+    DespawnGameObect();
+    engine::ObjectPool::Return(&gameObject());
+}
+
+engine::Routine BaseDotElement::ieDelayAction(float t, std::function<void()> action) {
+    co_await engine::WaitForSeconds(t);
+    if (action) action();
+}
+
+void BaseDotElement::OnCollisionEnter(const engine::Collision& collision) {
+    if (!gameObject().activeInHierarchy() || !collision.gameObject) return;
+    GameObject& other = *collision.gameObject;
+    switch (elementType) {
+        case T::GunPowder:
+            if (other.CompareTag(Tags::ElementTag_Fire) || other.CompareTag(Tags::ElementTag_Thunder) ||
+                other.CompareTag(Tags::ElementTag_spark))
+                SparkBurst(other);
+            break;
+        case T::Acid:
+            if (other.CompareTag(Tags::ElementTag_Liana)) {
+                // Acid eats the wooden tile it touched, not the whole liana.
+                if (collision.collider && collision.collider->gameObject().CompareTag(Tags::ElementTag_Wood))
+                    engine::ObjectPool::Return(&collision.collider->gameObject());
+            } else if (other.CompareTag(Tags::ElementTag_ash)) {
+                engine::ObjectPool::Return(&other);
+            }
+            break;
+        default:
+            // Fire and toxic liquid against lianas act on the touched tile through the liana's own
+            // component, which arrives with lianas.
+            break;
+    }
+}
+
+void BaseDotElement::OnParticleHit(engine::GameObject&) {
+    // A flame's particles on a liana set the touched tile burning through the liana's component,
+    // which arrives with lianas; no plain material reacts to particles otherwise.
+}
+
+void BaseDotElement::SparkBurst(GameObject& other) {
+    const engine::Vec3 at = transform().position();
+    // 1., 2.
+    DespawnThis();
+    if (!other.CompareTag(Tags::ElementTag_Thunder)) engine::ObjectPool::Return(&other);
+    // 3. Read once: the sparks raise the counter as they come, but the number is fixed now.
+    OmbricDustMgr* dust = OmbricDustMgr::instance;
+    GameMgr* game = GameMgr::instance;
+    if (!dust || !game || !game->prefabsMgr) return;
+    const int32_t count = dust->cnt_spark_element;
+    if (count >= GameConfig::LIMIT_SPARK_ELEMENT) return;
+    // 4.
+    const int32_t n = 12 - (count < 0 ? 0 : count) / 10;
+    const engine::Prefab* spark = game->prefabsMgr->GetDotElementPrefab(T::Spark);
+    if (!spark || n <= 0) return;
+    // 5.
+    for (int32_t i = 0; i < n; ++i) {
+        const float angle = 360.0f / static_cast<float>(n) * static_cast<float>(i);
+        GameObject* s = engine::ObjectPool::Spawn(*spark, at, engine::Quat::Euler(0, 0, angle));
+        if (s) dust->AdoptIntoWorld(*s);
+    }
+}

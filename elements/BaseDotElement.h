@@ -1,0 +1,72 @@
+#pragma once
+// The component every placed item carries. While the item is active it is registered in the world
+// registry (a saveable record in listObject, a population counter, the clear-all event); it restores
+// its body settings on every reuse from the pool; and it gives every item the same two ways to
+// leave: at once (DespawnThis) or by falling away for lifeTime seconds first (DespawnGameObect).
+// It also holds the contact reactions of plain materials that have no class of their own.
+#include <cstdint>
+#include <functional>
+
+#include "core/DotElementType.h"
+#include "core/MulticastEvent.h"
+#include "engine/Component.h"
+#include "maps/BaseDotElementData.h"
+
+namespace engine {
+class Rigidbody;
+enum class BodyType;
+}  // namespace engine
+
+class BaseDotElement : public engine::Component {
+public:
+    // Which counter of the world manager an item of a type keeps.
+    enum class CounterKind { None, DotElement, Spark, Dict };
+    struct Counter {
+        CounterKind kind = CounterKind::None;
+        DotElementType key = DotElementType::Water;  // the dictCountElement entry for Dict
+    };
+    static Counter CounterOf(DotElementType type);
+
+    // Template data.
+    DotElementType elementType = DotElementType::Water;
+    float lifeTime = 1;  // seconds a falling-away item stays
+
+    // Found and saved when the object is created.
+    engine::Rigidbody* rb = nullptr;
+    uint32_t rb_constraints = 0;
+    float gravityScale = 1;
+    engine::BodyType bodyType{};
+
+    float cntLifeTime = 0;
+    bool startDespawn = false;
+    // This item's record in listObject while active, else nullptr.
+    BaseDotElementData* baseDotElementData = nullptr;
+
+    BaseDotElement();
+    ~BaseDotElement() override;
+
+    void OnCreate() override;
+    void OnCollisionEnter(const engine::Collision& collision) override;
+    void OnParticleHit(engine::GameObject& other) override;
+    void OnEnable() override;
+    void OnDisable() override;
+    // Returns the object to the pool at once.
+    virtual void DespawnThis();
+    // The fall-away: dynamic, gravity 1, no constraints, gone after lifeTime. Without a body: at once.
+    virtual void DespawnGameObect();
+    void OnUpdate() override;
+
+    // Waits t game seconds, then falls away and leaves at once.
+    engine::Routine ieDelayDespawn(float t);
+    // Waits t game seconds, then runs the action, if any.
+    engine::Routine ieDelayAction(float t, std::function<void()> action);
+
+    // The spark burst of gunpowder at this grain; `other` is what set it off.
+    void SparkBurst(engine::GameObject& other);
+
+private:
+    void ChangeCounter(int32_t delta) const;
+
+    BaseDotElementData record_;  // reused on every activation: registering allocates nothing
+    MulticastEvent::Id despawnSubscription_ = 0;
+};

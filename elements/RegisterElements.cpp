@@ -1,0 +1,69 @@
+#include "elements/RegisterElements.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "core/GameConfig.h"
+#include "core/LayermaskMgr.h"
+#include "elements/AerogelElement.h"
+#include "elements/BaseDotElement.h"
+#include "elements/DiamonElement.h"
+#include "elements/GlassElement.h"
+#include "elements/GoldElement.h"
+#include "elements/GunpowderElement.h"
+#include "elements/SandElement.h"
+#include "elements/SoilElement.h"
+#include "elements/SparkElement.h"
+#include "elements/SteelElement.h"
+#include "elements/TitaniumElement.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Layers.h"
+
+namespace {
+
+// "elementType": the catalog number or the enumeration's name ("Water").
+void ReadElementType(BaseDotElement& e, const engine::FieldValue& v) {
+    const auto& j = v.json();
+    if (j.is_number_integer() && GameConfig::IsValidValue(j.get<int64_t>())) {
+        e.elementType = static_cast<DotElementType>(j.get<int64_t>());
+        return;
+    }
+    if (j.is_string()) {
+        const std::string name = j.get<std::string>();
+        for (const GameConfig::ElementInfo& row : GameConfig::Catalog())
+            if (name == row.typeName) {
+                e.elementType = row.type;
+                return;
+            }
+    }
+    v.Warn("expected a DotElementType number or name");
+}
+
+template <class E> engine::ComponentRegistry::Builder<E> AddElement(const char* name) {
+    auto b = engine::ComponentRegistry::Get().Add<E>(name);
+    b.Setter("elementType", [](E& e, const engine::FieldValue& v) { ReadElementType(e, v); })
+        .Setter("lifeTime", [](E& e, const engine::FieldValue& v) { v.Read(e.lifeTime); });
+    return b;
+}
+
+}  // namespace
+
+void RegisterElementsComponents() {
+    LayermaskMgr::DefineLayers();
+    AddElement<BaseDotElement>("BaseDotElement");
+    AddElement<AerogelElement>("AerogelElement");
+    AddElement<DiamonElement>("DiamonElement");
+    AddElement<GlassElement>("GlassElement");
+    AddElement<GoldElement>("GoldElement");
+    AddElement<SandElement>("SandElement");
+    AddElement<SoilElement>("SoilElement");
+    AddElement<SteelElement>("SteelElement");
+    AddElement<TitaniumElement>("TitaniumElement");
+    AddElement<GunpowderElement>("GunpowderElement");
+    AddElement<SparkElement>("SparkElement")
+        .Field("color1", &SparkElement::color1)
+        .Field("color2", &SparkElement::color2);
+    // A burst throws its sparks from one point: they fly apart instead of shoving each other.
+    const int spark = engine::Layers::NameToLayer(LayermaskMgr::Layer_Spark);
+    if (spark >= 0) engine::Layers::SetCollision(spark, spark, false);
+}

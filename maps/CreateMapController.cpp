@@ -1,0 +1,74 @@
+#include "maps/CreateMapController.h"
+
+#include <exception>
+#include <string>
+
+#include "core/GameMgr.h"
+#include "core/GeneralVariables.h"
+#include "core/PrefsMgr.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "maps/IMapPreviewWriter.h"
+#include "world/OmbricDustMgr.h"
+
+CreateMapController* CreateMapController::instance = nullptr;
+
+namespace {
+void LogFailure(const std::exception& e) {
+    engine::Log::Error(std::string(e.what()) + "__" + e.what());
+    engine::Log::Error("Input Error!!!");
+}
+}  // namespace
+
+CreateMapController::CreateMapController() { wantsUpdate_ = wantsFixedUpdate_ = wantsLateUpdate_ = false; }
+
+CreateMapController::~CreateMapController() {
+    if (instance == this) instance = nullptr;
+}
+
+void CreateMapController::OnCreate() { instance = this; }
+
+std::string CreateMapController::AuthoredMapFile(int32_t map) {
+    std::string folder = instance && !instance->authoredMapFolder.empty()
+                             ? instance->authoredMapFolder
+                             : engine::Resources::Root() + "/MapData/Datas";
+    return folder + "/Map " + std::to_string(map) + ".json";
+}
+
+void CreateMapController::OnClickSaveUserMapBtn() {
+    GameMgr* game = GameMgr::instance;
+    OmbricDustMgr* dust = OmbricDustMgr::instance;
+    if (!game || !game->generalVariables || !dust) return;
+    const int32_t n = game->generalVariables->currentUserMap;
+    try {
+        if (screenCapture)
+            screenCapture->SaveToPNGUserMap(n);
+        else
+            engine::Log::Warning("CreateMapController: no screenshot component; slot " + std::to_string(n) +
+                                 " is saved without a preview picture");
+        dust->SaveCurrentUserMap(n);
+        engine::Log::Info("Save Current User Map " + std::to_string(n) + " successfully!!!");
+    } catch (const std::exception& e) {
+        LogFailure(e);
+    }
+}
+
+void CreateMapController::OnClickSaveDefaultMapBtn() {
+    GameMgr* game = GameMgr::instance;
+    OmbricDustMgr* dust = OmbricDustMgr::instance;
+    if (!game || !game->generalVariables || !game->prefsMgr || !dust) return;
+    GeneralVariables& gv = *game->generalVariables;
+    try {
+        if (gv.currentDefaultMap == 0) {
+            // Map 0 is the empty world: authoring it makes a new built-in map instead.
+            game->prefsMgr->SetTotalMap(game->prefsMgr->GetTotalMap() + 1);
+            gv.currentDefaultMap = game->prefsMgr->GetTotalMap() - 1;
+        }
+        const int32_t n = gv.currentDefaultMap;
+        if (screenCapture) screenCapture->SaveToPNGDefaultMap(n);
+        dust->SaveCurrentDefaultMap(n);
+        engine::Log::Info("Save Current Default Map " + std::to_string(n) + " successfully!!!");
+    } catch (const std::exception& e) {
+        LogFailure(e);
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The map document: every saved item in activation order, and its JSON form
+//   {"listElement":[{"elementType":0,"position":{"x":1.5,"y":-2.0,"z":0.0},"rotation":{...}}]}
+// Documents come from other installations and from players' files, so reading is defensive: the
+// text is parsed with limits, and a damaged record is skipped or ends the list (see Parse).
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "maps/BaseDotElementData.h"
+
+class ElementRecordList;
+
+class CurrentMapData {
+public:
+    static constexpr std::size_t MAX_DOCUMENT_BYTES = 8u << 20;
+    // More records than painting could ever make (700 materials plus every cap) by far; a longer
+    // list is refused whole rather than grinding the physics to a halt.
+    static constexpr std::size_t MAX_RECORDS = 10000;
+    // A coordinate beyond this many world units is far outside any play area: the record is damaged.
+    static constexpr float MAX_ABS_COORDINATE = 1000.0f;
+
+    std::vector<BaseDotElementData> listElement;
+
+    // A document over the live records, in list order.
+    static CurrentMapData FromRecords(const ElementRecordList& records);
+    // Compact JSON text; numbers are written in their shortest form.
+    std::string ToJson() const;
+
+    struct ParseResult {
+        bool isValid = false;    // false: not a document at all (nothing loads)
+        bool isStopped = false;  // a record whose type cannot exist ended the list early
+        int skipped = 0;         // records dropped for a damaged position or rotation
+    };
+    // Reads a document. Not JSON, over a limit, or without a "listElement" array: nothing (isValid
+    // false). A record that is not an object or has no catalog type ends the list there (the records
+    // before it stay). A record with a missing, non-numeric, non-finite or absurd position or
+    // rotation is skipped. Every problem is logged as a warning.
+    static ParseResult Parse(std::string_view text, CurrentMapData& out);
+};

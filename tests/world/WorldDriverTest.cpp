@@ -1,0 +1,152 @@
+// The world verbs of the headless driver, run through the real executable as a player's script.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct PlayResult {
+    int exitCode = -1;
+    std::string out;
+    std::vector<nlohmann::json> states;  // every `state` line, in order
+};
+
+class WorldDriverTest : public ::testing::Test {
+protected:
+    fs::path dir = fs::temp_directory_path() / ("ombric_world_driver_" + std::to_string(::getpid()) + "_" +
+                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override { fs::create_directories(dir / "data"); }
+    void TearDown() override { fs::remove_all(dir); }
+
+    PlayResult Play(const std::string& script) {
+        const fs::path file = dir / "script.txt";
+        std::ofstream(file) << script;
+        const std::string cmd = std::string(OMBRIC_EXE) + " --headless --seed 3 --data-dir '" + (dir / "data").string() +
+                                "' --script '" + file.string() + "' 2>&1";
+        PlayResult r;
+        FILE* p = popen(cmd.c_str(), "r");
+        if (!p) return r;
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+        const int status = pclose(p);
+        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::istringstream lines(r.out);
+        for (std::string line; std::getline(lines, line);)
+            if (line.starts_with("{\"")) r.states.push_back(nlohmann::json::parse(line, nullptr, false));
+        return r;
+    }
+};
+
+int Live(const nlohmann::json& state, const char* type) { return state["live"].value(type, 0); }
+
+TEST_F(WorldDriverTest, PaintSaveClearLoadEraseAndLoadABuiltInMap) {
+    const std::string script =
+        "select Sand\n"
+        "down -1 1\n"
+        "drag 1 1 10\n"
+        "up\n"
+        "select Brick\n"
+        "down -1 -1\n"
+        "drag 1 -1 10\n"
+        "up\n"
+        "frames 30\n"
+        "state\n"
+        "save 0\n"
+        "clear\n"
+        "state\n"
+        "load 0\n"
+        "state\n"
+        "eraser\n"
+        "down 0 -1\n"
+        "drag 0.5 -1 5\n"
+        "up\n"
+        "state\n"
+        "loadmap 2\n"
+        "state\n";
+    PlayResult a = Play(script);
+    ASSERT_EQ(a.exitCode, 0) << a.out;
+    ASSERT_EQ(a.states.size(), 5u) << a.out;
+    const auto& painted = a.states[0];
+    EXPECT_GT(Live(painted, "Sand"), 20);
+    EXPECT_GT(Live(painted, "Brick"), 20);
+    EXPECT_EQ(painted["cnt_dot_element"], Live(painted, "Sand") + Live(painted, "Brick"));
+    EXPECT_EQ(painted["listObject"], painted["cnt_dot_element"]);
+    EXPECT_EQ(painted["elementSelected"], "Brick");
+    EXPECT_EQ(painted["isSpawnElement"], true);
+    EXPECT_EQ(painted["texts"], nlohmann::json::array());
+
+    const auto& cleared = a.states[1];
+    EXPECT_EQ(cleared["cnt_dot_element"], 0);
+    EXPECT_EQ(cleared["listObject"], 0);
+    EXPECT_EQ(cleared["live"], nlohmann::json::object());
+
+    const auto& loaded = a.states[2];
+    EXPECT_EQ(loaded["live"], painted["live"]);
+    EXPECT_EQ(loaded["cnt_dot_element"], painted["cnt_dot_element"]);
+    EXPECT_EQ(loaded["currentUserMap"], 0);
+    EXPECT_EQ(loaded["isPlayingDefaultMap"], false);
+
+    const auto& erased = a.states[3];
+    EXPECT_LT(Live(erased, "Brick"), Live(loaded, "Brick"));
+    EXPECT_EQ(Live(erased, "Sand"), Live(loaded, "Sand"));
+    EXPECT_EQ(erased["cnt_dot_element"], Live(erased, "Sand") + Live(erased, "Brick"));
+
+    const auto& platform = a.states[4];
+    EXPECT_EQ(platform["currentDefaultMapName"], "Platform");
+    EXPECT_GT(platform["cnt_dot_element"].get<int>(), 100);
+    EXPECT_EQ(Live(platform, "Sand") + Live(platform, "Brick") > 0, true);
+
+    // the same script gives the same world, hash included
+    PlayResult b = Play(script);
+    ASSERT_EQ(b.states.size(), a.states.size());
+    for (size_t i = 0; i < a.states.size(); ++i) EXPECT_EQ(a.states[i]["hash"], b.states[i]["hash"]) << i;
+}
+
+TEST_F(WorldDriverTest, PaintingPastTheLimitShowsTheWarning) {
+    std::string script = "wait 3.1\n";
+    for (int row = 0; row < 10; ++row) {
+        const std::string y = std::to_string(0.3 * row);
+        script += "down -4.5 " + y + "\ndrag 4.5 " + y + " 30\nup\n";
+    }
+    script += "state\n";
+    PlayResult r = Play(script);
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    ASSERT_EQ(r.states.size(), 1u);
+    const auto& s = r.states[0];
+    EXPECT_GE(s["cnt_dot_element"].get<int>(), 700);
+    EXPECT_LT(s["cnt_dot_element"].get<int>(), 760) << "one frame may pass 700, no more";
+    EXPECT_EQ(s["texts"], nlohmann::json::array({"Limit Element"}));
+}
+
+TEST_F(WorldDriverTest, BadWorldVerbsStopTheScriptBeforeItRuns) {
+    const struct {
+        const char* text;
+        const char* expect;
+    } cases[] = {
+        {"select Lava2\n", ":1: select: 'Lava2' is not a DotElementType"},
+        {"frames 1\nselect Ash\n", ":2: select: 'Ash' has no toolbar button"},
+        {"select\n", ":1: select: takes one item name"},
+        {"save -1\n", ":1: save: takes one whole number"},
+        {"load one\n", ":1: load: takes one whole number"},
+        {"loadmap 1 2\n", ":1: loadmap: takes one whole number"},
+        {"eraser now\n", ":1: eraser: takes no arguments"},
+    };
+    for (const auto& c : cases) {
+        PlayResult r = Play(c.text);
+        EXPECT_EQ(r.exitCode, 2) << c.text;
+        EXPECT_NE(r.out.find(c.expect), std::string::npos) << r.out;
+    }
+}
+
+}  // namespace
