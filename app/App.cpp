@@ -5,26 +5,21 @@
 #include <sstream>
 
 #include "app/DemoScene.h"
+#include "app/Registration.h"
 #include "app/StateReport.h"
 #include "app/UiVerbs.h"
 #include "app/WorldVerbs.h"
 #include "core/CoreReport.h"
 #include "core/GameBootstrap.h"
-#include "core/RegisterCore.h"
-#include "elements/RegisterElements.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/RegisterEngine.h"
 #include "engine/Texture.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/services/DataFolder.h"
-#include "maps/RegisterMaps.h"
-#include "util/RegisterUtil.h"
 #include "world/GameplayScene.h"
 #include "world/OmbricDustMgr.h"
-#include "world/RegisterWorld.h"
 
 using namespace engine;
 
@@ -35,9 +30,7 @@ App::~App() {
 }
 
 int App::Run() {
-    RegisterEngineComponents();
-    RegisterUtilComponents();
-    RegisterCoreComponents();
+    RegisterAllComponents();
     StateReport::AddProvider(&CoreReport::AddStateFields);
     if (!options_.dataDir.empty()) DataFolder::SetOverride(options_.dataDir);
     engine_ = std::make_unique<Engine>(options_.seed);
@@ -72,10 +65,6 @@ void App::BuildScene() {
         DemoScene::Build(aspect);
         return;
     }
-    // Registration is idempotent; these calls move to Run() with the other folders' registrations.
-    RegisterWorldComponents();
-    RegisterElementsComponents();
-    RegisterMapsComponents();
     // Until the home screen exists the game opens straight into gameplay on the empty built-in map,
     // with water in hand so that the first stroke paints.
     GameBootstrap::Start();

@@ -309,19 +309,6 @@ def unbreakable():
 # ---------------------------------------------------------------- world and palette
 
 
-def backdrop():
-    """A night-blue sky, lighter towards the horizon: the materials stand out against it."""
-    n = 64
-    top, low = hexc("#141a2b"), hexc("#2b3a58")
-    img = canvas(n, n)
-    for y in range(n):
-        t = y / (n - 1)
-        col = mix(top, low, t ** 1.3)
-        for x in range(n):
-            img[y][x] = col
-    return img
-
-
 def eraser_icon():
     n = 32
     img = canvas(n, n)
@@ -396,7 +383,6 @@ def pictures():
         ("DotElements/titanium", titanium(), TILE_PPU),
         ("DotElements/aerogel", aerogel(), TILE_PPU),
         ("DotElements/unbreakableWall", unbreakable(), TILE_PPU),
-        ("World/backdrop", backdrop(), 64),
         ("UI/eraser", eraser_icon(), 32),
         ("UI/clear", clear_icon(), 32),
     ]

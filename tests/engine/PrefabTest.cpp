@@ -4,15 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "app/Registration.h"
 #include "engine/Component.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Layers.h"
 #include "engine/Log.h"
 #include "engine/Prefab.h"
-#include "engine/RegisterEngine.h"
 #include "engine/Resources.h"
-#include "util/RegisterUtil.h"
 
 using namespace engine;
 
@@ -35,8 +34,7 @@ struct PrefabTest : ::testing::Test {
     Engine engine;
     std::vector<std::string> warnings;
     static void SetUpTestSuite() {
-        RegisterEngineComponents();
-        RegisterUtilComponents();
+        RegisterAllComponents();  // the shipped templates use every folder's classes
         ComponentRegistry::Get()
             .Add<Probe>("Probe")
             .Field("speed", &Probe::speed)

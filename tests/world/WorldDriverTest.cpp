@@ -117,7 +117,7 @@ TEST_F(WorldDriverTest, PaintingPastTheLimitShowsTheWarning) {
     std::string script = "wait 3.1\n";
     for (int row = 0; row < 10; ++row) {
         const std::string y = std::to_string(0.3 * row);
-        script += "down -4.5 " + y + "\ndrag 4.5 " + y + " 30\nup\n";
+        script += "down -4.5 " + y + "\ndrag 4.5 " + y + " 8\nup\n";
     }
     script += "state\n";
     PlayResult r = Play(script);

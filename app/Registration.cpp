@@ -1,0 +1,20 @@
+#include "app/Registration.h"
+
+#include "core/RegisterCore.h"
+#include "elements/RegisterElements.h"
+#include "engine/RegisterEngine.h"
+#include "maps/RegisterMaps.h"
+#include "util/RegisterUtil.h"
+#include "world/RegisterWorld.h"
+
+void RegisterAllComponents() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    engine::RegisterEngineComponents();
+    RegisterUtilComponents();
+    RegisterCoreComponents();
+    RegisterWorldComponents();
+    RegisterElementsComponents();
+    RegisterMapsComponents();
+}

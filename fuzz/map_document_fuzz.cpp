@@ -1,0 +1,97 @@
+// Feeds arbitrary bytes to the map document reader and rebuilds a running world from whatever it
+// accepts, as loading a damaged or hostile save slot would. Any crash, sanitizer report or broken
+// invariant (a record that is not finite or not in the catalog, counters that do not return to zero
+// after a clear) is a finding.
+//
+//   build-fuzz/map_document_fuzz -max_total_time=60 build-fuzz/corpus fuzz/corpus
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/GameBootstrap.h"
+#include "core/GameConfig.h"
+#include "core/GameMgr.h"
+#include "core/RegisterCore.h"
+#include "elements/RegisterElements.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/RegisterEngine.h"
+#include "engine/services/SettingsStore.h"
+#include "maps/CurrentMapData.h"
+#include "maps/RegisterMaps.h"
+#include "util/RegisterUtil.h"
+#include "world/GameplayScene.h"
+#include "world/OmbricDustMgr.h"
+#include "world/RegisterWorld.h"
+
+namespace {
+
+void Check(bool condition) {
+    if (!condition) std::abort();
+}
+
+bool IsSane(engine::Vec3 v) {
+    for (float c : {v.x, v.y, v.z})
+        if (!std::isfinite(c) || std::fabs(c) > CurrentMapData::MAX_ABS_COORDINATE) return false;
+    return true;
+}
+
+// One game for the whole run, on a settings store of its own.
+OmbricDustMgr& World() {
+    static std::unique_ptr<engine::Engine> engine;
+    if (!engine) {
+        engine::Log::SetSink([](engine::LogLevel, std::string_view) {});  // every damaged record warns
+        const std::string dir = (std::filesystem::temp_directory_path() /
+                                 ("ombric-map-fuzz-" + std::to_string(::getpid())))
+                                    .string();
+        std::filesystem::create_directories(dir);
+        engine::SettingsStore::Open(dir + "/settings.db");
+        engine::RegisterEngineComponents();
+        RegisterUtilComponents();
+        RegisterCoreComponents();
+        RegisterWorldComponents();
+        RegisterElementsComponents();
+        RegisterMapsComponents();
+        engine = std::make_unique<engine::Engine>(1);
+        GameBootstrap::Start();
+        GameplayScene::Build();
+        GameplayScene::EnterDefaultMap(0);
+        engine->Tick(1.0f / 60.0f);
+    }
+    return *OmbricDustMgr::instance;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    OmbricDustMgr& dust = World();
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+
+    CurrentMapData doc;
+    const CurrentMapData::ParseResult result = CurrentMapData::Parse(text, doc);
+    Check(result.isValid || doc.listElement.empty());
+    Check(doc.listElement.size() <= CurrentMapData::MAX_RECORDS);
+    for (const BaseDotElementData& r : doc.listElement) {
+        Check(GameConfig::IsValid(r.elementType));
+        Check(IsSane(r.position) && IsSane(r.rotation));
+    }
+    // What was read writes back to a document that reads the same.
+    CurrentMapData again;
+    Check(CurrentMapData::Parse(doc.ToJson(), again).isValid);
+    Check(again.listElement.size() == doc.listElement.size());
+
+    // Rebuild it in the world, let it take a physics step, and clear it away again.
+    const int created = dust.RebuildWorld(doc);
+    Check(created >= 0 && static_cast<size_t>(created) <= doc.listElement.size());
+    engine::Engine::Get().Tick(1.0f / 60.0f);
+    dust.ClearAll();
+    Check(dust.listObject.empty());
+    Check(dust.cnt_dot_element == 0 && dust.cnt_spark_element == 0);
+    return 0;
+}
