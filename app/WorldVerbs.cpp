@@ -50,7 +50,9 @@ bool WholeNumber(C c, std::string& why) {
     return n >= 0;
 }
 
-int Number(C c) { return std::stoi(c.args[0]); }
+int Number(C c) {
+    return std::stoi(c.args[0]);
+}
 
 VerbOutcome Failed(std::string why) {
     VerbOutcome o;

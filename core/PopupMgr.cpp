@@ -20,7 +20,8 @@ PopupMgr::~PopupMgr() {
 
 void PopupMgr::ShowPopupText(std::string_view text) {
     Prune();
-    texts_.push_back({std::string(text), engine::Time::realtimeSinceStartup() + GameConfig::TIME_HIDE_POPUP_TEXT});
+    texts_.push_back(
+        {std::string(text), engine::Time::realtimeSinceStartup() + GameConfig::TIME_HIDE_POPUP_TEXT});
 }
 
 const std::vector<PopupMgr::PopupText>& PopupMgr::popupTexts() {

@@ -20,27 +20,62 @@ using T = DotElementType;
 
 namespace {
 
-constexpr std::array<T, 21> DOT_ELEMENT_TYPES = {
-    T::Water, T::Stone,   T::Vapor,   T::Ash,   T::GunPowder, T::Acid,  T::Toxic,
-    T::Wood,  T::Coal,    T::Diamond, T::Glass, T::C4,        T::Soil,  T::Sand,
-    T::SawDust, T::Steel, T::Gold,    T::Titanium, T::Aerogel, T::UnBreakableWall, T::Brick};
+constexpr std::array<T, 21> DOT_ELEMENT_TYPES = {T::Water,     T::Stone,    T::Vapor,   T::Ash,
+                                                 T::GunPowder, T::Acid,     T::Toxic,   T::Wood,
+                                                 T::Coal,      T::Diamond,  T::Glass,   T::C4,
+                                                 T::Soil,      T::Sand,     T::SawDust, T::Steel,
+                                                 T::Gold,      T::Titanium, T::Aerogel, T::UnBreakableWall,
+                                                 T::Brick};
 
-constexpr std::array<T, 38> DICT_TYPES = {
-    T::Ladybug,   T::Bird,        T::Tree,       T::GoldFish,        T::Grass,           T::Flower,
-    T::Bomb,      T::Dog,         T::Cat,        T::Chicken,         T::Dinosaur,        T::Shark,
-    T::PetFood,   T::Liana,       T::LianaSeed,  T::Tiger,           T::Virus,           T::Grenade,
-    T::BlackHole, T::LandMine,    T::Uranium,    T::Molotov,         T::Helicopter,      T::AirPlane,
-    T::ThornWheel, T::FreezeTrap, T::Cannon,     T::WhiteHole,       T::PoisonGasTank,   T::FreezeZone,
-    T::InfernoFire, T::TreeAutoRespawn, T::GrassAutoRespawn, T::FlowerAutoRespawn, T::LianaAutoRespawn,
-    T::NuclearBomb, T::CannonBomb, T::Turret};
+constexpr std::array<T, 38> DICT_TYPES = {T::Ladybug,
+                                          T::Bird,
+                                          T::Tree,
+                                          T::GoldFish,
+                                          T::Grass,
+                                          T::Flower,
+                                          T::Bomb,
+                                          T::Dog,
+                                          T::Cat,
+                                          T::Chicken,
+                                          T::Dinosaur,
+                                          T::Shark,
+                                          T::PetFood,
+                                          T::Liana,
+                                          T::LianaSeed,
+                                          T::Tiger,
+                                          T::Virus,
+                                          T::Grenade,
+                                          T::BlackHole,
+                                          T::LandMine,
+                                          T::Uranium,
+                                          T::Molotov,
+                                          T::Helicopter,
+                                          T::AirPlane,
+                                          T::ThornWheel,
+                                          T::FreezeTrap,
+                                          T::Cannon,
+                                          T::WhiteHole,
+                                          T::PoisonGasTank,
+                                          T::FreezeZone,
+                                          T::InfernoFire,
+                                          T::TreeAutoRespawn,
+                                          T::GrassAutoRespawn,
+                                          T::FlowerAutoRespawn,
+                                          T::LianaAutoRespawn,
+                                          T::NuclearBomb,
+                                          T::CannonBomb,
+                                          T::Turret};
 
-template <size_t N> bool Has(const std::array<T, N>& list, T type) {
+template <size_t N>
+bool Has(const std::array<T, N>& list, T type) {
     for (T t : list)
         if (t == type) return true;
     return false;
 }
 
-GameEvents* Events() { return GameMgr::instance ? GameMgr::instance->gameEvents.get() : nullptr; }
+GameEvents* Events() {
+    return GameMgr::instance ? GameMgr::instance->gameEvents.get() : nullptr;
+}
 
 }  // namespace
 
@@ -136,7 +171,9 @@ void BaseDotElement::OnDisable() {
     StopAllRoutines();
 }
 
-void BaseDotElement::DespawnThis() { engine::ObjectPool::Return(&gameObject()); }
+void BaseDotElement::DespawnThis() {
+    engine::ObjectPool::Return(&gameObject());
+}
 
 void BaseDotElement::DespawnGameObect() {
     if (!rb) {

@@ -5,5 +5,7 @@
 
 class GunpowderElement : public BaseDotElement {
 public:
-    void OnCollisionEnter(const engine::Collision& collision) override { BaseDotElement::OnCollisionEnter(collision); }
+    void OnCollisionEnter(const engine::Collision& collision) override {
+        BaseDotElement::OnCollisionEnter(collision);
+    }
 };

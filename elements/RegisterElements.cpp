@@ -39,10 +39,12 @@ void ReadElementType(BaseDotElement& e, const engine::FieldValue& v) {
     v.Warn("expected a DotElementType number or name");
 }
 
-template <class E> engine::ComponentRegistry::Builder<E> AddElement(const char* name) {
+template <class E>
+engine::ComponentRegistry::Builder<E> AddElement(const char* name) {
     auto b = engine::ComponentRegistry::Get().Add<E>(name);
-    b.Setter("elementType", [](E& e, const engine::FieldValue& v) { ReadElementType(e, v); })
-        .Setter("lifeTime", [](E& e, const engine::FieldValue& v) { v.Read(e.lifeTime); });
+    b.Setter("elementType", [](E& e, const engine::FieldValue& v) {
+         ReadElementType(e, v);
+     }).Setter("lifeTime", [](E& e, const engine::FieldValue& v) { v.Read(e.lifeTime); });
     return b;
 }
 

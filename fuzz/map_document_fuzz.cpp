@@ -47,11 +47,17 @@ OmbricDustMgr& World() {
     static std::unique_ptr<engine::Engine> engine;
     if (!engine) {
         engine::Log::SetSink([](engine::LogLevel, std::string_view) {});  // every damaged record warns
-        const std::string dir = (std::filesystem::temp_directory_path() /
-                                 ("ombric-map-fuzz-" + std::to_string(::getpid())))
-                                    .string();
+        const std::string dir =
+            (std::filesystem::temp_directory_path() / ("ombric-map-fuzz-" + std::to_string(::getpid())))
+                .string();
         std::filesystem::create_directories(dir);
         engine::SettingsStore::Open(dir + "/settings.db");
+        static std::string folder = dir;
+        std::atexit([] {
+            engine::SettingsStore::Close();
+            std::error_code ec;
+            std::filesystem::remove_all(folder, ec);
+        });
         engine::RegisterEngineComponents();
         RegisterUtilComponents();
         RegisterCoreComponents();

@@ -20,13 +20,17 @@ void LogFailure(const std::exception& e) {
 }
 }  // namespace
 
-CreateMapController::CreateMapController() { wantsUpdate_ = wantsFixedUpdate_ = wantsLateUpdate_ = false; }
+CreateMapController::CreateMapController() {
+    wantsUpdate_ = wantsFixedUpdate_ = wantsLateUpdate_ = false;
+}
 
 CreateMapController::~CreateMapController() {
     if (instance == this) instance = nullptr;
 }
 
-void CreateMapController::OnCreate() { instance = this; }
+void CreateMapController::OnCreate() {
+    instance = this;
+}
 
 std::string CreateMapController::AuthoredMapFile(int32_t map) {
     std::string folder = instance && !instance->authoredMapFolder.empty()

@@ -32,7 +32,9 @@ json Vec3Json(engine::Vec3 v) {
     return j;
 }
 
-bool IsSane(float v) { return std::isfinite(v) && std::fabs(v) <= CurrentMapData::MAX_ABS_COORDINATE; }
+bool IsSane(float v) {
+    return std::isfinite(v) && std::fabs(v) <= CurrentMapData::MAX_ABS_COORDINATE;
+}
 
 // {"x":..,"y":..,"z":..}; a missing axis is 0. Anything else is damage.
 std::optional<engine::Vec3> ReadVec3(const json& record, const char* key, bool isRequired, std::string& why) {
@@ -140,7 +142,8 @@ CurrentMapData::ParseResult CurrentMapData::Parse(std::string_view text, Current
         }
         std::string why;
         std::optional<engine::Vec3> position = ReadVec3(item, "position", true, why);
-        std::optional<engine::Vec3> rotation = position ? ReadVec3(item, "rotation", false, why) : std::nullopt;
+        std::optional<engine::Vec3> rotation =
+            position ? ReadVec3(item, "rotation", false, why) : std::nullopt;
         if (!position || !rotation) {
             engine::Log::Warning("map document: record " + std::to_string(index) + " skipped: " + why);
             ++result.skipped;

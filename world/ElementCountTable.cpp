@@ -8,9 +8,13 @@ int32_t& ElementCountTable::operator[](DotElementType type) {
     return counts_[Index(type)];
 }
 
-int32_t ElementCountTable::Get(DotElementType type) const { return contains(type) ? counts_[Index(type)] : 0; }
+int32_t ElementCountTable::Get(DotElementType type) const {
+    return contains(type) ? counts_[Index(type)] : 0;
+}
 
-bool ElementCountTable::contains(DotElementType type) { return GameConfig::IsValid(type) && GameConfig::HasCap(type); }
+bool ElementCountTable::contains(DotElementType type) {
+    return GameConfig::IsValid(type) && GameConfig::HasCap(type);
+}
 
 void ElementCountTable::ResetAll() {
     counts_.fill(0);

@@ -18,7 +18,8 @@ public:
     // Every entry back to 0.
     void ResetAll();
     // Visits the entries in cap-table order.
-    template <class F> void ForEach(F&& visit) const {
+    template <class F>
+    void ForEach(F&& visit) const {
         for (DotElementType t : GameConfig::CappedTypes()) visit(t, counts_[Index(t)]);
     }
 

@@ -2,7 +2,9 @@
 
 #include "maps/BaseDotElementData.h"
 
-ElementRecordList::ElementRecordList() { slots_.reserve(1024); }
+ElementRecordList::ElementRecordList() {
+    slots_.reserve(1024);
+}
 
 void ElementRecordList::Add(BaseDotElementData* record) {
     if (!record || Contains(record)) return;

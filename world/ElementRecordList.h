@@ -23,7 +23,8 @@ public:
     void Clear();
 
     // Visits the records in activation order. The list must not change during the visit.
-    template <class F> void ForEach(F&& visit) const {
+    template <class F>
+    void ForEach(F&& visit) const {
         for (BaseDotElementData* r : slots_)
             if (r) visit(*r);
     }

@@ -46,6 +46,10 @@ void Enter(bool isDefaultMap, int map) {
 }
 }  // namespace
 
-void GameplayScene::EnterDefaultMap(int map) { Enter(true, map); }
+void GameplayScene::EnterDefaultMap(int map) {
+    Enter(true, map);
+}
 
-void GameplayScene::EnterUserMap(int slot) { Enter(false, slot); }
+void GameplayScene::EnterUserMap(int slot) {
+    Enter(false, slot);
+}

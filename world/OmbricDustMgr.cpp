@@ -1,12 +1,12 @@
 #include "world/OmbricDustMgr.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
-#include <filesystem>
 
 #include "core/Analytics.h"
 #include "core/GameConfig.h"
@@ -58,8 +58,12 @@ Touch ReadTouch() {
     return t;
 }
 
-GameMgr* Game() { return GameMgr::instance; }
-PrefabsMgr* Prefabs() { return GameMgr::instance ? GameMgr::instance->prefabsMgr.get() : nullptr; }
+GameMgr* Game() {
+    return GameMgr::instance;
+}
+PrefabsMgr* Prefabs() {
+    return GameMgr::instance ? GameMgr::instance->prefabsMgr.get() : nullptr;
+}
 
 Vec2 RandomInCircle(float radius) {
     const float r = radius * std::sqrt(engine::Random::Value());
@@ -127,11 +131,13 @@ void OmbricDustMgr::SelectElement(DotElementType type) {
 
 void OmbricDustMgr::SelectEraser() {
     StopCorouSpawnElement();
+    isErasing_ = true;
     corouSpawnElement = StartRoutine(ieEraser());
 }
 
 void OmbricDustMgr::StartPainting(engine::Routine routine, DotElementType type) {
     elementSelected = type;
+    isErasing_ = false;
     corouSpawnElement = StartRoutine(std::move(routine));
 }
 
@@ -225,7 +231,8 @@ void OmbricDustMgr::ComputeBoundGrid() {
 void OmbricDustMgr::ResizeRangePlay(Vec2 anchorPosFloor) {
     engine::Camera* cam = WorldCamera();
     if (!cam || !trContainBound) return;
-    if (engine::Transform* down = Wall("down")) down->SetPosition({cam->ScreenToWorldPoint(anchorPosFloor), 0});
+    if (engine::Transform* down = Wall("down"))
+        down->SetPosition({cam->ScreenToWorldPoint(anchorPosFloor), 0});
     GameMgr* game = Game();
     UIBoundary* boundary = game ? game->uIBoundary : nullptr;
     if (boundary) {
@@ -257,7 +264,8 @@ bool OmbricDustMgr::CheckOverGameobject() const {
 }
 
 namespace {
-GameObject* Nearest(const std::vector<engine::ObjectRef>& list, const engine::Transform& target, bool skipTarget) {
+GameObject* Nearest(const std::vector<engine::ObjectRef>& list, const engine::Transform& target,
+                    bool skipTarget) {
     const Vec2 at = target.position().xy();
     float best = 2147483648.0f;
     GameObject* found = nullptr;
@@ -373,11 +381,11 @@ void OmbricDustMgr::PaintCells(DotElementType type, const engine::Prefab& prefab
     static constexpr int BLOCK[4][2] = {{-1, -1}, {-1, 0}, {0, -1}, {0, 0}};
     static constexpr int SINGLE[1][2] = {{0, 0}};
     const bool isAuthoring = !isPlatform && IsCreateMapMode();
-    const bool isCellCapped = !isPlatform && !isAuthoring && !GameConfig::IsSharedLimitMaterial(type) &&
-                              GameConfig::HasCap(type);
+    const bool isCellCapped =
+        !isPlatform && !isAuthoring && !GameConfig::IsSharedLimitMaterial(type) && GameConfig::HasCap(type);
     const int cx = SnapIndex(p.x / sizeTile), cy = SnapIndex(p.y / sizeTile);
     if (!IsPosInsideGrid({static_cast<float>(cx) * sizeTile, static_cast<float>(cy) * sizeTile})) return;
-    const int (*offsets)[2] = isAuthoring ? SINGLE : BLOCK;
+    const int(*offsets)[2] = isAuthoring ? SINGLE : BLOCK;
     const int count = isAuthoring ? 1 : 4;
     for (int i = 0; i < count; ++i) {
         const Vec2 cell{static_cast<float>(cx + offsets[i][0]) * sizeTile,
@@ -400,7 +408,8 @@ engine::Routine OmbricDustMgr::ieSpawnHuman(DotElementType type) {
             if (IsPosInsideGrid(p) && IsFreePoint(p)) {
                 if (cnt_human_element < GameConfig::LIMIT_HUMAN_ELEMENT) {
                     PrefabsMgr* prefabs = Prefabs();
-                    if (const engine::Prefab* prefab = prefabs ? prefabs->GetDotElementPrefab(type) : nullptr) {
+                    if (const engine::Prefab* prefab =
+                            prefabs ? prefabs->GetDotElementPrefab(type) : nullptr) {
                         SendUsageEvent(type);
                         Place(*prefab, p);
                     }
@@ -432,7 +441,8 @@ engine::Routine OmbricDustMgr::ieSpawnSeed(DotElementType type) {
                     else if (const engine::Prefab* fire = prefabs->GetDotElementPrefab(type))
                         PlaceTilted(*fire, p, {-90, 0, 0});
                 } else if (type == T::Thunder) {
-                    if (const engine::Prefab* thunder = prefabs->GetDotElementPrefab(type)) Place(*thunder, p);
+                    if (const engine::Prefab* thunder = prefabs->GetDotElementPrefab(type))
+                        Place(*thunder, p);
                 } else if (!GameConfig::HasCap(type)) {
                     // Nothing to count it against (only a type without a template gets here):
                     // painting stops until another item is selected.
@@ -539,7 +549,8 @@ void OmbricDustMgr::LoadCurrentUserMap(int32_t currentUserMap) {
 }
 
 void OmbricDustMgr::LoadCurrentDefaultMap(int32_t currentDefaultMap) {
-    Analytics::LogEvent("Play_Map_Name_" + std::string(GeneralVariables::GetDefaultMapName(currentDefaultMap)));
+    Analytics::LogEvent("Play_Map_Name_" +
+                        std::string(GeneralVariables::GetDefaultMapName(currentDefaultMap)));
     if (currentDefaultMap == 0) return;  // the empty world
     const std::string path = "MapData/Datas/Map " + std::to_string(currentDefaultMap);
     std::optional<std::string> text = engine::Resources::LoadText(path);
@@ -577,8 +588,8 @@ int OmbricDustMgr::RebuildWorld(const CurrentMapData& doc) {
         const engine::Prefab* prefab = prefabs->GetDotElementPrefab(r.elementType);
         if (!prefab) {
             engine::Log::Warning("map document: no template for type " +
-                                 std::to_string(static_cast<int32_t>(r.elementType)) + "; loading stops after " +
-                                 std::to_string(created) + " items");
+                                 std::to_string(static_cast<int32_t>(r.elementType)) +
+                                 "; loading stops after " + std::to_string(created) + " items");
             break;
         }
         GameObject* obj = engine::ObjectPool::Spawn(*prefab, r.position, {});

@@ -63,6 +63,8 @@ public:
     void SelectEraser();
     void StopCorouSpawnElement();
     bool IsSpawnElement() const;
+    // Whether the running routine is the eraser.
+    bool IsErasing() const { return isErasing_ && IsSpawnElement(); }
     // Every live item returns itself; the camera, the usage events, the counters and lists reset.
     void ClearAll();
     void BackToHome();
@@ -123,4 +125,5 @@ private:
     engine::Vec2 EdgeMarker(const char* wall) const;
 
     std::vector<engine::Collider*> hits_;  // eraser scratch, reserved
+    bool isErasing_ = false;
 };

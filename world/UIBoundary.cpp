@@ -5,7 +5,9 @@
 #include "engine/GameObject.h"
 #include "engine/render/Renderer.h"
 
-UIBoundary::UIBoundary() { wantsUpdate_ = wantsFixedUpdate_ = wantsLateUpdate_ = false; }
+UIBoundary::UIBoundary() {
+    wantsUpdate_ = wantsFixedUpdate_ = wantsLateUpdate_ = false;
+}
 
 UIBoundary::~UIBoundary() {
     if (GameMgr::instance && GameMgr::instance->uIBoundary == this) GameMgr::instance->uIBoundary = nullptr;
@@ -18,7 +20,9 @@ void UIBoundary::OnCreate() {
     }
 }
 
-void UIBoundary::ResizeBoundary(float bottom) { alignBottom = bottom < 0 ? 0 : bottom; }
+void UIBoundary::ResizeBoundary(float bottom) {
+    alignBottom = bottom < 0 ? 0 : bottom;
+}
 
 engine::Rect UIBoundary::ScreenRect() const {
     engine::Renderer* r = engine::Renderer::Current();

@@ -53,7 +53,8 @@ void WorldPalette::OnCreate() {
     buttons_.clear();
     for (const Entry& e : MATERIALS)
         buttons_.push_back({Action::Select, e.type, engine::Resources::LoadSprite(e.sprite), e.label});
-    buttons_.push_back({Action::Eraser, T::Water, engine::Resources::LoadSprite("Sprites/UI/eraser"), "Eraser"});
+    buttons_.push_back(
+        {Action::Eraser, T::Water, engine::Resources::LoadSprite("Sprites/UI/eraser"), "Eraser"});
     buttons_.push_back({Action::Clear, T::Water, engine::Resources::LoadSprite("Sprites/UI/clear"), "Clear"});
 }
 
@@ -67,7 +68,9 @@ void WorldPalette::OnDisable() {
     if (engine::Renderer* r = engine::Renderer::Current()) r->RemoveOverlay(this);
 }
 
-void WorldPalette::OnStart() { PlaceFloor(); }
+void WorldPalette::OnStart() {
+    PlaceFloor();
+}
 
 Vec2 WorldPalette::Screen() const {
     engine::Renderer* r = engine::Renderer::Current();
@@ -75,8 +78,13 @@ Vec2 WorldPalette::Screen() const {
     return {static_cast<float>(r->screenWidth()), static_cast<float>(r->screenHeight())};
 }
 
+float WorldPalette::CellSize(Vec2 screen) {
+    // Nine to a row across the screen, but never more than a tenth of its height (landscape).
+    return std::min({MAX_CELL_PX, screen.x / COLUMNS, screen.y * 0.1f});
+}
+
 Rect WorldPalette::StripRect(Vec2 screen, int buttonCount) {
-    const float cell = std::min(MAX_CELL_PX, screen.x / COLUMNS);
+    const float cell = CellSize(screen);
     const int rows = (buttonCount + COLUMNS - 1) / COLUMNS;
     const float pad = cell * 0.12f;
     const float height = static_cast<float>(rows) * cell + 2 * pad;
@@ -86,7 +94,7 @@ Rect WorldPalette::StripRect(Vec2 screen, int buttonCount) {
 Rect WorldPalette::CellRect(int index) const {
     const Vec2 screen = Screen();
     const Rect strip = StripRect(screen, static_cast<int>(buttons_.size()));
-    const float cell = std::min(MAX_CELL_PX, screen.x / COLUMNS);
+    const float cell = CellSize(screen);
     const float pad = cell * 0.12f;
     const float left = (screen.x - cell * COLUMNS) * 0.5f;
     const int row = index / COLUMNS, col = index % COLUMNS;
@@ -121,11 +129,9 @@ void WorldPalette::Press(int index) {
     switch (b.action) {
         case Action::Select:
             dust->SelectElement(b.type);
-            selected_ = index;
             break;
         case Action::Eraser:
             dust->SelectEraser();
-            selected_ = index;
             break;
         case Action::Clear:
             dust->ClearAll();
@@ -145,14 +151,19 @@ void WorldPalette::RenderOverlay(engine::ScreenContext& ctx) {
     const Rect strip = StripRect(screen, static_cast<int>(buttons_.size()));
     ctx.FillRect(strip, engine::Color::Rgba8(24, 27, 38, 235));
     ctx.FillRect({strip.min, {strip.max.x, strip.min.y + 3}}, engine::Color::Rgba8(70, 78, 104));
+    // The button of whatever runs is lit, however it was started (palette, toolbar or script).
     OmbricDustMgr* dust = OmbricDustMgr::instance;
     const bool isPainting = dust && dust->IsSpawnElement();
+    const bool isErasing = dust && dust->IsErasing();
     for (int i = 0; i < static_cast<int>(buttons_.size()); ++i) {
         const Button& b = buttons_[static_cast<size_t>(i)];
         const Rect cell = CellRect(i);
         const float s = cell.size().x;
         const Rect face{cell.min + Vec2{s * 0.06f, s * 0.06f}, cell.max - Vec2{s * 0.06f, s * 0.06f}};
-        const bool isOn = isPainting && i == selected_;
+        const bool isOn =
+            isPainting && (b.action == Action::Eraser
+                               ? isErasing
+                               : b.action == Action::Select && !isErasing && b.type == dust->elementSelected);
         ctx.FillRect(face, isOn ? engine::Color::Rgba8(255, 196, 72) : engine::Color::Rgba8(48, 54, 74));
         const Rect inner{face.min + Vec2{3, 3}, face.max - Vec2{3, 3}};
         ctx.FillRect(inner, engine::Color::Rgba8(36, 40, 56));

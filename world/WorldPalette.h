@@ -39,6 +39,7 @@ public:
     static bool IsPointerOverPalette();
     // The strip in screen pixels (min = top left), for a screen of the given size.
     static engine::Rect StripRect(engine::Vec2 screen, int buttonCount);
+    static float CellSize(engine::Vec2 screen);
     const std::vector<Button>& buttons() const { return buttons_; }
     // The button under a screen point, or -1.
     int ButtonAt(engine::Vec2 px) const;
@@ -53,5 +54,4 @@ private:
 
     std::vector<Button> buttons_;
     engine::Vec2 floorScreen_{};  // the screen size the floor was last placed for
-    int selected_ = -1;
 };

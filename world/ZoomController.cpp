@@ -8,10 +8,13 @@
 
 using engine::Input;
 
-ZoomController::ZoomController() { wantsFixedUpdate_ = wantsLateUpdate_ = false; }
+ZoomController::ZoomController() {
+    wantsFixedUpdate_ = wantsLateUpdate_ = false;
+}
 
 ZoomController::~ZoomController() {
-    if (GameMgr::instance && GameMgr::instance->zoomController == this) GameMgr::instance->zoomController = nullptr;
+    if (GameMgr::instance && GameMgr::instance->zoomController == this)
+        GameMgr::instance->zoomController = nullptr;
 }
 
 void ZoomController::OnCreate() {

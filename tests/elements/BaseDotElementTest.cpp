@@ -59,14 +59,22 @@ TEST_F(BaseDotElementTest, EveryMaterialAndBlockTemplateIsWhatItSays) {
         const char* layer;
         bool isStatic;
     } cases[] = {
-        {T::Water, "water", "liquid", false},      {T::Acid, "acid", "liquid", false},
-        {T::Toxic, "toxic", "liquid", false},      {T::Sand, "Untagged", "powder", false},
-        {T::Soil, "soil", "powder", false},        {T::GunPowder, "Untagged", "powder", false},
-        {T::Ash, "ash", "powder", false},          {T::Spark, "spark", "spark", false},
-        {T::Stone, "stone", "solid", true},        {T::Brick, "stone", "solid", true},
-        {T::Glass, "stone", "solid", true},        {T::Diamond, "stone", "solid", true},
-        {T::Steel, "stone", "solid", true},        {T::Gold, "stone", "solid", true},
-        {T::Titanium, "titanium", "solid", true},  {T::Aerogel, "stone", "solid", true},
+        {T::Water, "water", "liquid", false},
+        {T::Acid, "acid", "liquid", false},
+        {T::Toxic, "toxic", "liquid", false},
+        {T::Sand, "Untagged", "powder", false},
+        {T::Soil, "soil", "powder", false},
+        {T::GunPowder, "Untagged", "powder", false},
+        {T::Ash, "ash", "powder", false},
+        {T::Spark, "spark", "spark", false},
+        {T::Stone, "stone", "solid", true},
+        {T::Brick, "stone", "solid", true},
+        {T::Glass, "stone", "solid", true},
+        {T::Diamond, "stone", "solid", true},
+        {T::Steel, "stone", "solid", true},
+        {T::Gold, "stone", "solid", true},
+        {T::Titanium, "titanium", "solid", true},
+        {T::Aerogel, "stone", "solid", true},
         {T::UnBreakableWall, "titanium", "solid", true},
     };
     for (auto c : cases) {
@@ -156,7 +164,7 @@ TEST_F(BaseDotElementTest, GunpowderBurstsIntoFewerSparksTheMoreThereAre) {
         int expected;
         bool isIgniterKept;
     } cases[] = {
-        {"fire", 0, 12, false}, {"fire", 35, 9, false}, {"fire", 99, 3, false},
+        {"fire", 0, 12, false},  {"fire", 35, 9, false},   {"fire", 99, 3, false},
         {"fire", 100, 0, false}, {"spark", 10, 11, false}, {"thunder", 35, 9, true},
     };
     for (auto c : cases) {
@@ -171,7 +179,8 @@ TEST_F(BaseDotElementTest, GunpowderBurstsIntoFewerSparksTheMoreThereAre) {
         ASSERT_EQ(static_cast<int>(sparks.size()), c.expected) << c.igniter << " " << c.liveSparks;
         EXPECT_EQ(dust->cnt_spark_element, c.liveSparks + c.expected);
         std::set<int> angles;
-        for (SparkElement* s : sparks) angles.insert(static_cast<int>(std::lround(s->transform().eulerAngles().z)));
+        for (SparkElement* s : sparks)
+            angles.insert(static_cast<int>(std::lround(s->transform().eulerAngles().z)));
         if (c.expected == 9) {
             EXPECT_EQ(angles, (std::set<int>{0, 40, 80, 120, 160, 200, 240, 280, 320}));
         }
@@ -190,12 +199,16 @@ TEST_F(BaseDotElementTest, ASparkFliesOutAlongItsAxisTintedAndLeavesAfterItsLife
     EXPECT_GE(v.y, SparkElement::MIN_SPEED);
     EXPECT_LE(v.y, SparkElement::MAX_SPEED);
     const engine::Color tint = first->sprite->color;
-    auto between = [](float x, float a, float b) { return x >= std::min(a, b) - 1e-6f && x <= std::max(a, b) + 1e-6f; };
-    EXPECT_TRUE(between(tint.r, first->color1.r, first->color2.r) && between(tint.g, first->color1.g, first->color2.g) &&
+    auto between = [](float x, float a, float b) {
+        return x >= std::min(a, b) - 1e-6f && x <= std::max(a, b) + 1e-6f;
+    };
+    EXPECT_TRUE(between(tint.r, first->color1.r, first->color2.r) &&
+                between(tint.g, first->color1.g, first->color2.g) &&
                 between(tint.b, first->color1.b, first->color2.b));
     EXPECT_FLOAT_EQ(tint.a, 1);
     // Every spark is gone within lifeTime + 0.5 s, and none before lifeTime - 0.5 s.
-    for (int i = 0; i < 20; ++i) Spawn(T::Spark, {0.2f * static_cast<float>(i) - 2, 2}, 18.0f * static_cast<float>(i));
+    for (int i = 0; i < 20; ++i)
+        Spawn(T::Spark, {0.2f * static_cast<float>(i) - 2, 2}, 18.0f * static_cast<float>(i));
     const float life = first->lifeTime;
     Wait(life - SparkElement::LIFETIME_SPREAD - 0.05f);
     EXPECT_EQ(Sparks().size(), 21u);

@@ -29,9 +29,8 @@ TEST(MapDocumentText, IsTheCompactFormOtherInstallationsRead) {
     CurrentMapData doc;
     EXPECT_EQ(doc.ToJson(), R"({"listElement":[]})");
     doc.listElement.push_back(Record(T::Water, {1.5f, -2, 0}));
-    EXPECT_EQ(doc.ToJson(),
-              R"({"listElement":[{"elementType":0,"position":{"x":1.5,"y":-2.0,"z":0.0},)"
-              R"("rotation":{"x":0.0,"y":0.0,"z":0.0}}]})");
+    EXPECT_EQ(doc.ToJson(), R"({"listElement":[{"elementType":0,"position":{"x":1.5,"y":-2.0,"z":0.0},)"
+                            R"("rotation":{"x":0.0,"y":0.0,"z":0.0}}]})");
     // floats are written in their shortest form and read back exactly
     doc.listElement[0] = Record(T::Brick, {0.1f, -0.3f, -0.0f}, {270, 0, 45.5f});
     const std::string text = doc.ToJson();
@@ -61,21 +60,28 @@ TEST(MapDocumentText, DamagedDocumentsLoadWhatIsSoundAndSayWhy) {
         {R"({"other": []})", false, 0, false, 0},
         {R"({"listElement":[)" + std::string(stone) + "," + stone + "]}", true, 2, false, 0},
         // a record whose type cannot exist ends the list; what came before stays
-        {R"({"listElement":[)" + std::string(stone) + R"(,{"elementType":171,"position":{"x":0,"y":0}},)" + stone + "]}",
+        {R"({"listElement":[)" + std::string(stone) + R"(,{"elementType":171,"position":{"x":0,"y":0}},)" +
+             stone + "]}",
          true, 1, true, 0},
-        {R"({"listElement":[)" + std::string(stone) + R"(,{"elementType":-1},)" + stone + "]}", true, 1, true, 0},
-        {R"({"listElement":[)" + std::string(stone) + R"(,{"elementType":"Stone"},)" + stone + "]}", true, 1, true, 0},
-        {R"({"listElement":[)" + std::string(stone) + R"(,{"elementType":2.5},)" + stone + "]}", true, 1, true, 0},
+        {R"({"listElement":[)" + std::string(stone) + R"(,{"elementType":-1},)" + stone + "]}", true, 1, true,
+         0},
+        {R"({"listElement":[)" + std::string(stone) + R"(,{"elementType":"Stone"},)" + stone + "]}", true, 1,
+         true, 0},
+        {R"({"listElement":[)" + std::string(stone) + R"(,{"elementType":2.5},)" + stone + "]}", true, 1,
+         true, 0},
         {R"({"listElement":[)" + std::string(stone) + R"(,7,)" + stone + "]}", true, 1, true, 0},
         // a damaged position or rotation drops that record only
-        {R"({"listElement":[{"elementType":2,"position":{"x":1e39,"y":0,"z":0}},)" + std::string(stone) + "]}", true, 1,
-         false, 1},
-        {R"({"listElement":[{"elementType":2,"position":{"x":5000,"y":0,"z":0}},)" + std::string(stone) + "]}", true, 1,
-         false, 1},
-        {R"({"listElement":[{"elementType":2,"position":{"x":"1","y":0,"z":0}},)" + std::string(stone) + "]}", true, 1,
-         false, 1},
+        {R"({"listElement":[{"elementType":2,"position":{"x":1e39,"y":0,"z":0}},)" + std::string(stone) +
+             "]}",
+         true, 1, false, 1},
+        {R"({"listElement":[{"elementType":2,"position":{"x":5000,"y":0,"z":0}},)" + std::string(stone) +
+             "]}",
+         true, 1, false, 1},
+        {R"({"listElement":[{"elementType":2,"position":{"x":"1","y":0,"z":0}},)" + std::string(stone) + "]}",
+         true, 1, false, 1},
         {R"({"listElement":[{"elementType":2},)" + std::string(stone) + "]}", true, 1, false, 1},
-        {R"({"listElement":[{"elementType":2,"position":{"x":1},"rotation":[0,0,0]},)" + std::string(stone) + "]}",
+        {R"({"listElement":[{"elementType":2,"position":{"x":1},"rotation":[0,0,0]},)" + std::string(stone) +
+             "]}",
          true, 1, false, 1},
         // a missing axis or rotation is zero; unknown members are ignored
         {R"({"listElement":[{"elementType":2.0,"position":{"y":1},"colour":"red"}]})", true, 1, false, 0},
@@ -117,7 +123,8 @@ struct MapWorldTest : WorldFixture {
 
 TEST_F(MapWorldTest, ASlotSavesTheWorldAndLoadsItBack) {
     dust->SaveCurrentUserMap(3);
-    EXPECT_EQ(game->prefsMgr->GetUserMapData(3), R"({"listElement":[]})") << "an empty world still fills the slot";
+    EXPECT_EQ(game->prefsMgr->GetUserMapData(3), R"({"listElement":[]})")
+        << "an empty world still fills the slot";
 
     dust->SelectElement(T::Brick);
     Down({-1, 0});
@@ -160,7 +167,9 @@ TEST_F(MapWorldTest, BuiltInMapsLoadFromResourcesAndReportTheirName) {
     GameplayScene::EnterDefaultMap(2);
     EXPECT_EQ(Events("Play_Map_Name_Platform"), 1);
     EXPECT_GT(dust->cnt_dot_element, 100);
-    EXPECT_EQ(log.Count("2. Curren Dot Element: " + std::to_string(dust->cnt_dot_element), engine::LogLevel::Warning), 1);
+    EXPECT_EQ(log.Count("2. Curren Dot Element: " + std::to_string(dust->cnt_dot_element),
+                        engine::LogLevel::Warning),
+              1);
     for (const BaseDotElementData& r : Records()) {
         EXPECT_TRUE(dust->IsPosInsideGrid(r.position.xy())) << r.position.x << "," << r.position.y;
     }
@@ -202,7 +211,8 @@ TEST_F(MapWorldTest, ALoadStopsAtTheFirstTypeWithoutATemplateAndKeepsWhatItMade)
 
 TEST_F(MapWorldTest, ASlotOfSeveralMegabytesIsRefusedWithoutHarm) {
     std::string text = R"({"listElement":[)";
-    const std::string record = R"({"elementType":2,"position":{"x":0.1,"y":0.2,"z":0.0},"rotation":{"x":0.0,"y":0.0,"z":0.0}})";
+    const std::string record =
+        R"({"elementType":2,"position":{"x":0.1,"y":0.2,"z":0.0},"rotation":{"x":0.0,"y":0.0,"z":0.0}})";
     while (text.size() < (5u << 20)) text += record + ",";
     text += record + "]}";
     game->prefsMgr->SetUserMapData(2, text);

@@ -78,7 +78,8 @@ TEST_F(PaintingTest, At699MaterialsOneMoreFramePaintsThenTheLimitWarns) {
     Wait(3.2f);  // past the first 3 s, so the warning may show
     dust->SelectElement(T::Water);
     Down({0, 0});
-    EXPECT_EQ(dust->cnt_dot_element, 699 + 4) << "the limit is read once per frame, so the frame may pass 700";
+    EXPECT_EQ(dust->cnt_dot_element, 699 + 4)
+        << "the limit is read once per frame, so the frame may pass 700";
     EXPECT_TRUE(Texts().empty());
     Move({1, 0});
     Move({2, 0});
@@ -92,9 +93,9 @@ TEST_F(PaintingTest, SomeMaterialsAreNeverRefusedByTheLimit) {
     const struct {
         T type;
         bool isPlaced;
-    } cases[] = {{T::Sand, true},    {T::Soil, true},  {T::Water, false}, {T::GunPowder, false},
-                 {T::Acid, false},   {T::Toxic, false}, {T::Stone, false}, {T::Brick, false},
-                 {T::Glass, false},  {T::Gold, false}};
+    } cases[] = {{T::Sand, true},   {T::Soil, true},   {T::Water, false}, {T::GunPowder, false},
+                 {T::Acid, false},  {T::Toxic, false}, {T::Stone, false}, {T::Brick, false},
+                 {T::Glass, false}, {T::Gold, false}};
     float x = -3.0f;
     for (auto c : cases) {
         const int before = static_cast<int>(Live(c.type).size());

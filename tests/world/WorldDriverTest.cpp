@@ -23,16 +23,17 @@ struct PlayResult {
 
 class WorldDriverTest : public ::testing::Test {
 protected:
-    fs::path dir = fs::temp_directory_path() / ("ombric_world_driver_" + std::to_string(::getpid()) + "_" +
-                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path dir =
+        fs::temp_directory_path() / ("ombric_world_driver_" + std::to_string(::getpid()) + "_" +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override { fs::create_directories(dir / "data"); }
     void TearDown() override { fs::remove_all(dir); }
 
     PlayResult Play(const std::string& script) {
         const fs::path file = dir / "script.txt";
         std::ofstream(file) << script;
-        const std::string cmd = std::string(OMBRIC_EXE) + " --headless --seed 3 --data-dir '" + (dir / "data").string() +
-                                "' --script '" + file.string() + "' 2>&1";
+        const std::string cmd = std::string(OMBRIC_EXE) + " --headless --seed 3 --data-dir '" +
+                                (dir / "data").string() + "' --script '" + file.string() + "' 2>&1";
         PlayResult r;
         FILE* p = popen(cmd.c_str(), "r");
         if (!p) return r;
@@ -48,7 +49,9 @@ protected:
     }
 };
 
-int Live(const nlohmann::json& state, const char* type) { return state["live"].value(type, 0); }
+int Live(const nlohmann::json& state, const char* type) {
+    return state["live"].value(type, 0);
+}
 
 TEST_F(WorldDriverTest, PaintSaveClearLoadEraseAndLoadABuiltInMap) {
     const std::string script =

@@ -65,7 +65,8 @@ TEST_F(WorldRegistryTest, ClearAllReturnsEveryItemAndResetsCountersAndLists) {
     dust->SelectElement(T::Gold);
     Tap({0, -1});
     worldtest::TemplateOrStandIn(T::Tree, "Tree");
-    engine::GameObject* tree = engine::ObjectPool::Spawn(*game->prefabsMgr->GetDotElementPrefab(T::Tree), {2, 2, 0});
+    engine::GameObject* tree =
+        engine::ObjectPool::Spawn(*game->prefabsMgr->GetDotElementPrefab(T::Tree), {2, 2, 0});
     ASSERT_NE(tree, nullptr);
     EXPECT_EQ(dust->dictCountElement[T::Tree], 1);
     engine::GameObject* loose = engine::GameObject::Create("loose");
@@ -79,7 +80,8 @@ TEST_F(WorldRegistryTest, ClearAllReturnsEveryItemAndResetsCountersAndLists) {
     EXPECT_EQ(dust->cnt_dot_element, 0);
     EXPECT_EQ(dust->cnt_human_element, 0);
     EXPECT_EQ(dust->cnt_spark_element, 0);
-    dust->dictCountElement.ForEach([](DotElementType t, int32_t n) { EXPECT_EQ(n, 0) << static_cast<int>(t); });
+    dust->dictCountElement.ForEach(
+        [](DotElementType t, int32_t n) { EXPECT_EQ(n, 0) << static_cast<int>(t); });
     EXPECT_EQ(dust->listObject.size(), 0u);
     EXPECT_TRUE(dust->humanObjects.empty() && dust->weaponObjects.empty() && dust->listPetFoods.empty());
     EXPECT_TRUE(Live(T::Water).empty() && Live(T::Gold).empty());

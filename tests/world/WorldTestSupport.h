@@ -12,60 +12,47 @@
 #include <utility>
 #include <vector>
 
+#include "app/Registration.h"
 #include "core/GameBootstrap.h"
 #include "core/GameMgr.h"
 #include "core/GeneralVariables.h"
 #include "core/PopupMgr.h"
 #include "core/PrefabsMgr.h"
-#include "core/RegisterCore.h"
 #include "elements/BaseDotElement.h"
-#include "elements/RegisterElements.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectPool.h"
 #include "engine/Prefab.h"
-#include "engine/RegisterEngine.h"
 #include "engine/Resources.h"
 #include "engine/render/Camera.h"
 #include "maps/CurrentMapData.h"
-#include "maps/RegisterMaps.h"
 #include "tests/core/CoreTestSupport.h"
-#include "util/RegisterUtil.h"
 #include "world/GameplayScene.h"
 #include "world/OmbricDustMgr.h"
-#include "world/RegisterWorld.h"
 
 namespace worldtest {
 
 constexpr float FRAME = 1.0f / 60.0f;
 
-inline void RegisterAll() {
-    engine::RegisterEngineComponents();
-    RegisterUtilComponents();
-    RegisterCoreComponents();
-    RegisterWorldComponents();
-    RegisterElementsComponents();
-    RegisterMapsComponents();
-}
-
 // The template of an item whose own class may not be written yet: the real one when it exists,
 // else a plain element under the type's own path, with a static tile body or none.
-inline const engine::Prefab* TemplateOrStandIn(DotElementType type, const char* typeName, bool hasBody = true) {
+inline const engine::Prefab* TemplateOrStandIn(DotElementType type, const char* typeName,
+                                               bool hasBody = true) {
     const std::string path(GameMgr::instance->prefabsMgr->ResourcePath(type));
     if (const engine::Prefab* p = engine::Resources::LoadPrefab(path)) return p;
     const std::string body = hasBody ? R"({"type": "Rigidbody", "bodyType": "static"},
                                           {"type": "BoxCollider", "size": [0.1, 0.1]},)"
                                      : "";
-    auto prefab = engine::Prefab::FromJson(R"({"name": "standin", "layer": "solid", "components": [)" + body +
-                                               R"({"type": "BaseDotElement", "elementType": ")" + typeName +
-                                               R"("}]})",
-                                           path);
+    auto prefab =
+        engine::Prefab::FromJson(R"({"name": "standin", "layer": "solid", "components": [)" + body +
+                                     R"({"type": "BaseDotElement", "elementType": ")" + typeName + R"("}]})",
+                                 path);
     return engine::Resources::AddPrefab(path, std::move(prefab));
 }
 
 class WorldFixture : public ::testing::Test {
 public:
-    static void SetUpTestSuite() { RegisterAll(); }
+    static void SetUpTestSuite() { RegisterAllComponents(); }
 
     TempSettingsStore store;  // opened before the game starts, outlives the engine
     LogCapture log;
@@ -87,7 +74,9 @@ public:
     void Tick(int frames = 1) { engine->Run(frames, FRAME); }
     void Wait(float seconds) { Tick(static_cast<int>(std::ceil(seconds / FRAME))); }
 
-    static engine::Vec2 Screen(engine::Vec2 world) { return engine::Camera::main()->WorldToScreenPoint(world); }
+    static engine::Vec2 Screen(engine::Vec2 world) {
+        return engine::Camera::main()->WorldToScreenPoint(world);
+    }
     void Down(engine::Vec2 w) {
         engine->input.FeedPointerDown(Screen(w));
         Tick();
@@ -119,7 +108,8 @@ public:
         std::set<std::pair<int, int>> cells;
         for (BaseDotElement* e : Live(type)) {
             engine::Vec3 p = e->transform().position();
-            cells.insert({static_cast<int>(std::lround(p.x / 0.1f)), static_cast<int>(std::lround(p.y / 0.1f))});
+            cells.insert(
+                {static_cast<int>(std::lround(p.x / 0.1f)), static_cast<int>(std::lround(p.y / 0.1f))});
         }
         return cells;
     }
@@ -137,7 +127,8 @@ public:
         for (int i = 0; i < count; ++i) {
             BaseDotElementData r;
             r.elementType = type;
-            r.position = {from.x + 0.1f * static_cast<float>(i % perRow), from.y + 0.1f * static_cast<float>(i / perRow), 0};
+            r.position = {from.x + 0.1f * static_cast<float>(i % perRow),
+                          from.y + 0.1f * static_cast<float>(i / perRow), 0};
             doc.listElement.push_back(r);
         }
         return doc.ToJson();

@@ -24,11 +24,11 @@ TEST_F(ZoomTest, TheSizeSetsHowFarTheCameraMayPan) {
         float increment;  // applied from rest
         float size, minX, maxX, minY;
     } cases[] = {
-        {2.5f, 2.5f, -5.0f, 4.0f, -1.5f},    // half the size: e = 0.5
-        {1.0f, 4.0f, -3.5f, 2.8f, -0.6f},    // e = 0.2
-        {0.0f, 5.0f, -2.5f, 2.5f, 0.0f},     // at rest
-        {-3.0f, 5.0f, -2.5f, 2.5f, 0.0f},    // out beyond rest: clamped to maxSize, limits at rest
-        {10.0f, 2.5f, -5.0f, 4.0f, -1.5f},   // in beyond minSize: clamped
+        {2.5f, 2.5f, -5.0f, 4.0f, -1.5f},   // half the size: e = 0.5
+        {1.0f, 4.0f, -3.5f, 2.8f, -0.6f},   // e = 0.2
+        {0.0f, 5.0f, -2.5f, 2.5f, 0.0f},    // at rest
+        {-3.0f, 5.0f, -2.5f, 2.5f, 0.0f},   // out beyond rest: clamped to maxSize, limits at rest
+        {10.0f, 2.5f, -5.0f, 4.0f, -1.5f},  // in beyond minSize: clamped
     };
     for (auto c : cases) {
         zc().ResetCamera();
