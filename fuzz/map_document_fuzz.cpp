@@ -14,21 +14,16 @@
 #include <string>
 #include <string_view>
 
+#include "app/Registration.h"
 #include "core/GameBootstrap.h"
 #include "core/GameConfig.h"
 #include "core/GameMgr.h"
-#include "core/RegisterCore.h"
-#include "elements/RegisterElements.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/RegisterEngine.h"
 #include "engine/services/SettingsStore.h"
 #include "maps/CurrentMapData.h"
-#include "maps/RegisterMaps.h"
-#include "util/RegisterUtil.h"
 #include "world/GameplayScene.h"
 #include "world/OmbricDustMgr.h"
-#include "world/RegisterWorld.h"
 
 namespace {
 
@@ -58,12 +53,7 @@ OmbricDustMgr& World() {
             std::error_code ec;
             std::filesystem::remove_all(folder, ec);
         });
-        engine::RegisterEngineComponents();
-        RegisterUtilComponents();
-        RegisterCoreComponents();
-        RegisterWorldComponents();
-        RegisterElementsComponents();
-        RegisterMapsComponents();
+        RegisterAllComponents();
         engine = std::make_unique<engine::Engine>(1);
         GameBootstrap::Start();
         GameplayScene::Build();
