@@ -60,6 +60,7 @@ struct FreezeCase {
     Vec2 push;
     bool xMoves, yMoves;
 };
+void PrintTo(const FreezeCase& c, std::ostream* os) { *os << c.name; }
 
 struct Freezing : PhysicsFixture, ::testing::WithParamInterface<FreezeCase> {};
 
@@ -130,6 +131,7 @@ struct MirrorCase {
     Vec3 scale;
     Vec3 euler;
 };
+void PrintTo(const MirrorCase& c, std::ostream* os) { *os << c.name; }
 
 struct Mirroring : PhysicsFixture, ::testing::WithParamInterface<MirrorCase> {};
 

@@ -100,6 +100,7 @@ struct TriggerCase {
     BodyType otherType;
     bool expectEvents;
 };
+void PrintTo(const TriggerCase& c, std::ostream* os) { *os << c.name; }
 
 struct TriggerPairs : PhysicsFixture, ::testing::WithParamInterface<TriggerCase> {};
 
@@ -150,6 +151,7 @@ struct PoolReturnCase {
     const char* name;
     bool trigger;
 };
+void PrintTo(const PoolReturnCase& c, std::ostream* os) { *os << c.name; }
 
 struct PoolReturn : PhysicsFixture, ::testing::WithParamInterface<PoolReturnCase> {};
 
