@@ -120,26 +120,18 @@ void App::AddCoreVerbs() {
     });
     auto world = [this](C c) { return WorldToScreen({ScriptRunner::Arg(c, 0), ScriptRunner::Arg(c, 1)}); };
     auto screen = [](C c) { return Vec2{ScriptRunner::Arg(c, 0), ScriptRunner::Arg(c, 1)}; };
-    runner_.AddVerb("down", numbers(2), [this, &input, world](C c) {
-        pointerPx_ = world(c);
-        input.FeedPointerDown(pointerPx_);
-        return VerbOutcome::Frames(1);
-    });
-    runner_.AddVerb("sdown", numbers(2), [this, &input, screen](C c) {
-        pointerPx_ = screen(c);
-        input.FeedPointerDown(pointerPx_);
-        return VerbOutcome::Frames(1);
-    });
-    runner_.AddVerb("move", numbers(2), [this, &input, world](C c) {
-        pointerPx_ = world(c);
-        input.FeedPointerMove(pointerPx_);
-        return VerbOutcome::Frames(1);
-    });
-    runner_.AddVerb("smove", numbers(2), [this, &input, screen](C c) {
-        pointerPx_ = screen(c);
-        input.FeedPointerMove(pointerPx_);
-        return VerbOutcome::Frames(1);
-    });
+    // down/move in world units and sdown/smove in screen pixels: place the pointer, then one frame.
+    auto pointerVerb = [this, numbers](const char* name, auto toScreen, void (Input::*feed)(Vec2)) {
+        runner_.AddVerb(name, numbers(2), [this, toScreen, feed](C c) {
+            pointerPx_ = toScreen(c);
+            (engine_->input.*feed)(pointerPx_);
+            return VerbOutcome::Frames(1);
+        });
+    };
+    pointerVerb("down", world, &Input::FeedPointerDown);
+    pointerVerb("sdown", screen, &Input::FeedPointerDown);
+    pointerVerb("move", world, &Input::FeedPointerMove);
+    pointerVerb("smove", screen, &Input::FeedPointerMove);
     runner_.AddVerb(
         "drag",
         [](C c, std::string& why) {
