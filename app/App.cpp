@@ -7,10 +7,14 @@
 #include "app/DemoScene.h"
 #include "app/Registration.h"
 #include "app/StateReport.h"
+#include "app/ElementVerbs.h"
+#include "app/ToolbarVerbs.h"
+#include "app/DialogVerbs.h"
 #include "app/UiVerbs.h"
 #include "app/WorldVerbs.h"
 #include "core/CoreReport.h"
 #include "core/GameBootstrap.h"
+#include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Texture.h"
@@ -18,8 +22,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/services/DataFolder.h"
+#include "engine/GameObject.h"
+#include "engine/Prefab.h"
+#include "engine/Resources.h"
 #include "world/GameplayScene.h"
-#include "world/OmbricDustMgr.h"
 
 using namespace engine;
 
@@ -52,9 +58,10 @@ int App::RunWindow() {
     }
     Renderer::Get().SetDevice(&platform_->device());
     BuildScene();
-    while (platform_->PollEvents(engine_->input)) {
+    while (!Application::isQuitRequested() && platform_->PollEvents(engine_->input)) {
         engine_->Tick(platform_->FrameSeconds());
         platform_->Present();
+        Application::ProcessRequests();
     }
     return 0;
 }
@@ -65,12 +72,23 @@ void App::BuildScene() {
         DemoScene::Build(aspect);
         return;
     }
-    // Until the home screen exists the game opens straight into gameplay on the empty built-in map,
-    // with water in hand so that the first stroke paints.
+    // The launch screen first; it asks for the main scene when it is done.
+    Application::SetSceneLoader([this](std::string_view name) { LoadScene(name); });
+    const Prefab* launch = Resources::LoadPrefab(LAUNCH_SCENE);
+    launchRoot_ = launch ? launch->Instantiate({}, {}) : nullptr;
+    if (!launchRoot_) LoadScene(MAIN_SCENE);
+}
+
+void App::LoadScene(std::string_view name) {
+    if (name != MAIN_SCENE) {
+        Log::Warning("ombric: no scene '" + std::string(name) + "'");
+        return;
+    }
+    if (launchRoot_) Destroy(launchRoot_);
+    launchRoot_ = nullptr;
+    // The main scene: the game's managers, the world and the screens; it opens on the home screen.
     GameBootstrap::Start();
-    if (!GameplayScene::Build()) return;
-    GameplayScene::EnterDefaultMap(0);
-    if (OmbricDustMgr::instance) OmbricDustMgr::instance->SelectElement(DotElementType::Water);
+    GameplayScene::Build();
 }
 
 void App::FrameWithScriptInput() {
@@ -82,6 +100,7 @@ void App::FrameWithScriptInput() {
     platform_->PollEvents(engine_->input);
     engine_->Tick(platform_->FrameSeconds());
     platform_->Present();
+    Application::ProcessRequests();
 }
 
 bool App::SaveScreenshot(const std::string& path, std::string& why) {
@@ -190,6 +209,9 @@ void App::AddCoreVerbs() {
     runner_.AddVerb("prefs", none, [print](C) { return print(CoreReport::PrefsLine()); });
     AddWorldVerbs(runner_);
     AddUiVerbs(runner_);
+    AddElementVerbs(runner_);
+    AddToolbarVerbs(runner_);
+    AddDialogVerbs(runner_);
 }
 
 int App::RunHeadless() {
@@ -200,6 +222,7 @@ int App::RunHeadless() {
         return 1;
     }
     Renderer::Get().SetDevice(&platform_->device());
+    Renderer::Get().SetLazy(true);  // frames are drawn when a picture is taken
     AddCoreVerbs();
     if (!options_.script.empty()) {
         std::ifstream in(options_.script);
@@ -226,9 +249,10 @@ int App::RunHeadless() {
             return 2;
         }
         if (frames == 0) break;
-        for (int i = 0; i < frames; ++i) FrameWithScriptInput();
+        for (int i = 0; i < frames && !Application::isQuitRequested(); ++i) FrameWithScriptInput();
+        if (Application::isQuitRequested()) return 0;  // the back key on the home screen
     }
-    for (int i = 0; i < options_.frames; ++i) FrameWithScriptInput();
+    for (int i = 0; i < options_.frames && !Application::isQuitRequested(); ++i) FrameWithScriptInput();
     if (!options_.screenshot.empty()) {
         std::string why;
         if (!SaveScreenshot(options_.screenshot, why)) {

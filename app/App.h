@@ -2,6 +2,7 @@
 // The program: engine, platform backend, scene, frame loop and the headless driver.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/Options.h"
 #include "app/ScriptRunner.h"
@@ -9,6 +10,7 @@
 
 namespace engine {
 class Engine;
+class GameObject;
 class Platform;
 }  // namespace engine
 
@@ -24,6 +26,7 @@ private:
     int RunHeadless();
     void AddCoreVerbs();
     void BuildScene();
+    void LoadScene(std::string_view name);
     void FrameWithScriptInput();
     bool SaveScreenshot(const std::string& path, std::string& why);
     engine::Vec2 WorldToScreen(engine::Vec2 world) const;
@@ -32,6 +35,9 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::Platform> platform_;
     ScriptRunner runner_;
+    static constexpr const char* LAUNCH_SCENE = "Scenes/Loading";
+    static constexpr const char* MAIN_SCENE = "Home";
+    engine::GameObject* launchRoot_ = nullptr;
     // a drag spread over frames
     engine::Vec2 pointerPx_{}, dragFrom_{}, dragTo_{};
     int dragSteps_ = 0, dragStep_ = 0;

@@ -4,6 +4,9 @@
 #include "elements/RegisterElements.h"
 #include "engine/RegisterEngine.h"
 #include "maps/RegisterMaps.h"
+#include "services/RegisterServices.h"
+#include "ui/RegisterToolbar.h"
+#include "ui/RegisterUiScreens.h"
 #include "util/RegisterUtil.h"
 #include "world/RegisterWorld.h"
 
@@ -17,4 +20,7 @@ void RegisterAllComponents() {
     RegisterWorldComponents();
     RegisterElementsComponents();
     RegisterMapsComponents();
+    RegisterServicesComponents();
+    RegisterUiScreensComponents();
+    RegisterToolbarComponents();
 }

@@ -11,7 +11,7 @@
 #include "core/GameConfig.h"
 #include "core/GameMgr.h"
 #include "core/GeneralVariables.h"
-#include "core/PopupMgr.h"
+#include "ui/PopupMgr.h"
 #include "elements/BaseDotElement.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"

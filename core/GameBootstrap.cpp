@@ -4,6 +4,7 @@
 #include "core/LayermaskMgr.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "services/AdsMgr.h"
 
 void GameBootstrap::Start() {
     if (GameMgr::instance) {
@@ -13,4 +14,5 @@ void GameBootstrap::Start() {
     LayermaskMgr::DefineLayers();
     engine::GameObject* root = engine::GameObject::Create("GameMgr");
     root->AddComponent<GameMgr>();  // start-up runs in its creation handler
+    engine::GameObject::Create("AdsMgr")->AddComponent<AdsMgr>();
 }

@@ -7,15 +7,15 @@
 #include "core/GameEvents.h"
 #include "core/GeneralVariables.h"
 #include "core/LayermaskMgr.h"
-#include "core/PopupMgr.h"
+#include "ui/PopupMgr.h"
 #include "core/PrefabsMgr.h"
 #include "core/PrefsMgr.h"
-#include "core/RemoteConfigMgr.h"
-#include "core/SceneMgr.h"
+#include "services/RemoteConfigMgr.h"
+#include "ui/SceneMgr.h"
 #include "core/ServerMgr.h"
 #include "core/SpriteMgr.h"
 #include "core/TutorialMgr.h"
-#include "core/UIMgr.h"
+#include "ui/UIMgr.h"
 #include "core/XmlMgr.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -77,6 +77,7 @@ void GameMgr::Startup() {
     xmlMgr = std::make_unique<XmlMgr>(*this);
     Trace("XmlMgr");
     tutorialMgr = std::make_unique<TutorialMgr>(*this);
+    tutorialMgr->Load();
     Trace("TutorialMgr");
     gameDataMgr = std::make_unique<GameDataMgr>(*this);
     Trace("GameDataMgr");
@@ -153,7 +154,7 @@ void GameMgr::CompleteStartup() {
     }
     if (!prefsMgr->HasFirstPlay()) prefsMgr->SetFirstPlay();
     Trace("firstplay");
-    engine::Log::Info("GameMgr: start-up done; the home screen would be shown now");
+    sceneMgr->LoadSceneHome();
     Trace("home");
     popupMgr->HideLoading();
     Trace("hideLoading");

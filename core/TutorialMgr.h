@@ -1,5 +1,6 @@
 #pragma once
-// First-run hint state. Filled in with the home screen.
+// First-run hint state: whether this start is a first start ("firstplay" absent) without a finished
+// tutorial ("tutorial" absent). No screen starts a tutorial yet; the state is kept for one that will.
 class GameMgr;
 
 class TutorialMgr {
@@ -9,4 +10,8 @@ public:
     TutorialMgr& operator=(const TutorialMgr&) = delete;
 
     GameMgr& gameMgr;
+    bool isFirstStartWithoutTutorial = false;
+
+    // Reads the state from the settings store; start-up calls it before it writes "firstplay".
+    void Load();
 };

@@ -47,7 +47,7 @@ void Engine::Tick(float realSeconds) {
     routines.ResumeFrame();
     tweens.Update(Time::deltaTime(), Time::unscaledDeltaTime());
     scene.RunLateUpdate();
-    renderer.Render();
+    if (!renderer.isLazy()) renderer.Render();
     routines.ResumeEndOfFrame();
     input.EndFrame();
     scene.FlushDestroyed();

@@ -76,7 +76,10 @@ std::unique_ptr<Texture> Texture::LoadPng(const std::string& file) {
 std::unique_ptr<Texture> Texture::DecodePng(const uint8_t* data, size_t size) {
     if (!data || size == 0 || size > (64u << 20)) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
-    return FromSurface(rw ? IMG_LoadPNG_RW(rw) : nullptr);
+    if (!rw) return FromSurface(nullptr);
+    SDL_Surface* surface = IMG_LoadPNG_RW(rw);
+    SDL_RWclose(rw);
+    return FromSurface(surface);
 }
 
 static SDL_Surface* ToSurface(const Texture& t) {

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the game's material, block, world and palette pictures as PNG files.
+"""Draws the game's material, block, effect, world and palette pictures as PNG files.
 
 Plain Python with zlib only: every picture is computed texel by texel from a few shapes, a bevel
 and a deterministic noise, so running the script again gives the same files byte for byte.
@@ -306,6 +306,286 @@ def unbreakable():
     return bevel(img, 1.3, 0.6)
 
 
+# ---------------------------------------------------------------- fire, cold and wet
+
+
+def wood():
+    """Two warm planks with a running grain and a knot; the seams line up from tile to tile."""
+    base = hexc("#b57b45")
+    img = canvas(TILE, TILE)
+    for y in range(TILE):
+        plank = y // 8
+        for x in range(TILE):
+            yy = y % 8
+            grain_line = math.sin((x + plank * 5) * 0.55 + yy * 1.7 + noise(x // 4, plank, 91) * 2.0)
+            tone = 0.93 + 0.09 * grain_line + (noise(x, y, 92) - 0.5) * 0.06
+            col = shade(base, tone + (0.04 if plank == 0 else -0.03))
+            if yy == 0:
+                col = shade(col, 1.18)  # each plank is lit along its top
+            elif yy == 7:
+                col = shade(hexc("#6e4424"), 0.95)  # the seam
+            img[y][x] = col
+    for (x, y, r) in [(11, 3, 1.6)]:  # a knot in the upper plank
+        for yy in range(TILE):
+            for xx in range(TILE):
+                d = math.hypot(xx - x, (yy - y) * 1.4)
+                if d < r:
+                    img[yy][xx] = shade(hexc("#7a4a26"), 0.9 + d * 0.1)
+                elif d < r + 1.0:
+                    img[yy][xx] = mix(img[yy][xx], hexc("#8a5630"), 0.6)
+    return bevel(img, 1.15, 0.7)
+
+
+def coal():
+    """Dark lumps with a cold sheen."""
+    base = hexc("#2a2a30")
+    img = canvas(TILE, TILE)
+    for y in range(TILE):
+        for x in range(TILE):
+            lump = noise(x // 3, y // 3, 101)
+            facet = noise(x // 2 + 7, y // 2, 102)
+            col = shade(base, 0.8 + lump * 0.45)
+            if facet > 0.86:  # glints on the facets
+                col = mix(col, hexc("#8a92a8"), 0.55)
+            img[y][x] = col
+    return bevel(img, 1.5, 0.5)
+
+
+def coal_glow():
+    """The embers that show through the cracks of burning coal (drawn over the coal)."""
+    img = canvas(TILE, TILE)
+    hot, warm = hexc("#ffd54a"), hexc("#ff5a14")
+    for y in range(TILE):
+        for x in range(TILE):
+            # cracks where the lumps of the coal picture meet
+            edge = (x % 3 == 0) != (noise(x // 3, y // 3, 101) > 0.5) and noise(x, y // 2, 103) > 0.35
+            seam = (y % 3 == 0) and noise(x // 2, y, 104) > 0.45
+            if edge or seam:
+                heat = noise(x, y, 105)
+                img[y][x] = mix(warm, hot, heat)[:3] + (170 + heat * 85,)
+            else:
+                img[y][x] = warm[:3] + (40,)  # a faint red warmth all over
+    return img
+
+
+def lava():
+    """Molten rock: glowing orange flows between dark crust, bright veins."""
+    crust, red, orange, yellow = hexc("#4a1208"), hexc("#c22a0c"), hexc("#ff6a1a"), hexc("#ffd94a")
+    img = canvas(TILE, TILE)
+    for y in range(TILE):
+        for x in range(TILE):
+            v = noise(x // 3, y // 3, 111) * 0.55 + noise(x // 2, y // 2, 112) * 0.3 + noise(x, y, 113) * 0.15
+            flow = 0.5 + 0.5 * math.sin(x * 0.7 + y * 0.35 + v * 3.0)
+            t = v * 0.6 + flow * 0.4
+            if t < 0.32:
+                col = mix(crust, red, t / 0.32)
+            elif t < 0.62:
+                col = mix(red, orange, (t - 0.32) / 0.3)
+            else:
+                col = mix(orange, yellow, min(1.0, (t - 0.62) / 0.3))
+            img[y][x] = col
+    return img
+
+
+def soft_disc(n, color, alpha=255, falloff=1.6):
+    """A round glow of one colour: opaque in the middle, fading to nothing at the edge."""
+    img = canvas(n, n)
+    c = (n - 1) / 2.0
+    for y in range(n):
+        for x in range(n):
+            d = math.hypot(x - c, y - c) / (n / 2.0)
+            if d < 1:
+                img[y][x] = color[:3] + (alpha * (1 - d) ** falloff,)
+    return img
+
+
+def puff(w, h, top, bottom, seed, alpha=235):
+    """A soft cloud of overlapping round blobs, lighter on top."""
+    img = canvas(w, h)
+    blobs = [(0.32, 0.58, 0.27), (0.55, 0.42, 0.33), (0.75, 0.6, 0.24), (0.5, 0.66, 0.28)]
+    for y in range(h):
+        for x in range(w):
+            u, v = (x + 0.5) / w, (y + 0.5) / h
+            dens = 0.0
+            for (bx, by, br) in blobs:
+                d = math.hypot((u - bx) * w / h * 0.9, v - by) / br
+                dens = max(dens, 1 - d)
+            if dens <= 0:
+                continue
+            dens *= 0.9 + noise(x // 2, y // 2, seed) * 0.2
+            a = alpha * min(1.0, dens * 2.2) ** 1.3
+            img[y][x] = mix(top, bottom, v)[:3] + (a,)
+    return img
+
+
+def ice():
+    """A pale cyan crystal with bright facets."""
+    light, mid, deep = hexc("#f2fdff"), hexc("#b8ecfa"), hexc("#6fcbe8")
+    img = canvas(GRAIN, GRAIN)
+    c = (GRAIN - 1) / 2.0
+    for y in range(GRAIN):
+        for x in range(GRAIN):
+            dx, dy = x - c, y - c
+            # a hexagon standing on a point
+            q = max(abs(dx) * 0.866 + abs(dy) * 0.5, abs(dy))
+            if q > 7.2:
+                continue
+            if q > 6.2:
+                col = deep
+            elif dx < 0 and dy < 0:
+                col = light
+            elif dx >= 0 > dy:
+                col = mid
+            elif dx < 0 <= dy:
+                col = mix(mid, deep, 0.35)
+            else:
+                col = mix(mid, deep, 0.6)
+            if abs(dx) < 0.6 or abs(abs(dx) * 0.577 - abs(dy)) < 0.45:  # facet edges
+                col = mix(col, (255, 255, 255, 255), 0.5)
+            img[y][x] = col[:3] + (235,)
+    return img
+
+
+def smooth_noise(x, y, cell, seed):
+    """Value noise blended between the corners of `cell`-sized squares: soft blotches, no blocks."""
+    gx, gy = x / cell, y / cell
+    x0, y0 = int(math.floor(gx)), int(math.floor(gy))
+    tx, ty = gx - x0, gy - y0
+    tx, ty = tx * tx * (3 - 2 * tx), ty * ty * (3 - 2 * ty)
+    top = noise(x0, y0, seed) * (1 - tx) + noise(x0 + 1, y0, seed) * tx
+    bottom = noise(x0, y0 + 1, seed) * (1 - tx) + noise(x0 + 1, y0 + 1, seed) * tx
+    return top * (1 - ty) + bottom * ty
+
+
+def freeze_zone():
+    """A translucent frosty disc: soft frost, a faint six-armed flake and a crisp rim."""
+    n = 64
+    img = canvas(n, n)
+    c = (n - 1) / 2.0
+    for y in range(n):
+        for x in range(n):
+            dx, dy = x - c, y - c
+            r = math.hypot(dx, dy)
+            d = r / (n / 2.0)
+            if d >= 1:
+                continue
+            frost = smooth_noise(x, y, 7, 121) * 0.65 + smooth_noise(x, y, 3, 122) * 0.35
+            a = 60 + 80 * d ** 3 + 60 * max(0.0, frost - 0.4)  # clearer in the middle, frostier to the rim
+            col = mix((185, 232, 252, 255), (240, 252, 255, 255), frost)[:3]
+            ang = math.atan2(dy, dx)
+            arm = abs(math.sin(3 * ang)) * r  # texels from the nearest arm of the flake
+            if arm < 1.9 and d < 0.78:
+                k = (1 - arm / 1.9) * (1 - d / 0.78)
+                a += 90 * k
+                col = mix(col + (255,), (245, 253, 255, 255), k)[:3]
+            if d > 0.9:
+                a = 170 * (1 - (d - 0.9) / 0.1) + 50  # the rim, anti-aliased outwards
+                col = (225, 248, 255)
+            img[y][x] = tuple(col) + (a,)
+    return img
+
+
+def brazier():
+    """The fire pit of an inferno fire: a dark iron bowl full of glowing coals."""
+    w, h = 24, 12
+    img = canvas(w, h)
+    iron, rim = hexc("#3a3a44"), hexc("#6a6a78")
+    for y in range(h):
+        for x in range(w):
+            u = (x + 0.5) / w * 2 - 1  # -1 .. 1 across
+            if y < 4:  # coals heaped above the rim
+                top = 4 - 3.2 * (1 - u * u)
+                if y >= top and abs(u) < 0.92:
+                    heat = noise(x // 2, y, 131)
+                    img[y][x] = mix(hexc("#c22a0c"), hexc("#ffd54a"), heat * (1 - y / 5))
+            elif y == 4:
+                if abs(u) < 1.0:
+                    img[y][x] = rim
+            else:
+                half = 1.0 - (y - 4) / (h - 4) * 0.45
+                if abs(u) < half:
+                    col = shade(iron, 1.1 - abs(u) * 0.3)
+                    if y == h - 1:
+                        col = shade(iron, 0.7)
+                    img[y][x] = col
+    return img
+
+
+def flame_particle():
+    """White soft tongue, rounder at the bottom; the particle colours make it fire."""
+    n = 32
+    img = canvas(n, n)
+    c = (n - 1) / 2.0
+    for y in range(n):
+        for x in range(n):
+            dx = (x - c) / (n / 2.0)
+            dy = (y - c) / (n / 2.0)
+            # narrower towards the top (y = 0 is the top row)
+            width = 0.55 + 0.4 * (dy + 1) / 2
+            d = math.hypot(dx / width, dy * 0.9)
+            if d < 1:
+                img[y][x] = (255, 255, 255, 255 * (1 - d) ** 1.3)
+    return img
+
+
+def smoke_particle():
+    n = 32
+    img = canvas(n, n)
+    c = (n - 1) / 2.0
+    for y in range(n):
+        for x in range(n):
+            d = math.hypot(x - c, y - c) / (n / 2.0)
+            d += (noise(x // 3, y // 3, 141) - 0.5) * 0.3
+            if d < 1:
+                img[y][x] = (255, 255, 255, 200 * (1 - d) ** 1.5)
+    return img
+
+
+def frost_particle():
+    """A four-pointed glint with a small bright core."""
+    n = 16
+    img = canvas(n, n)
+    c = (n - 1) / 2.0
+    for y in range(n):
+        for x in range(n):
+            dx, dy = abs(x - c), abs(y - c)
+            ray = max(0.0, 1 - dx / 7.5) * max(0.0, 1 - dy / 1.1) + max(0.0, 1 - dy / 7.5) * max(0.0, 1 - dx / 1.1)
+            core = max(0.0, 1 - math.hypot(dx, dy) / 3.2)
+            a = min(1.0, ray + core)
+            if a > 0:
+                img[y][x] = (255, 255, 255, 255 * a)
+    return img
+
+
+def snowflake_particle():
+    """A six-armed flake with a pair of twigs on each arm."""
+    n = 16
+    img = canvas(n, n)
+    c = (n - 1) / 2.0
+
+    def segment_distance(px, py, ax, ay, bx, by):
+        vx, vy = bx - ax, by - ay
+        t = max(0.0, min(1.0, ((px - ax) * vx + (py - ay) * vy) / (vx * vx + vy * vy)))
+        return math.hypot(px - ax - vx * t, py - ay - vy * t)
+
+    strokes = []
+    for k in range(6):
+        a = k * math.pi / 3
+        ex, ey = c + 6.8 * math.cos(a), c + 6.8 * math.sin(a)
+        strokes.append((c, c, ex, ey))
+        mx, my = c + 4.0 * math.cos(a), c + 4.0 * math.sin(a)
+        for side in (-1, 1):
+            b = a + side * 0.75
+            strokes.append((mx, my, mx + 2.2 * math.cos(b), my + 2.2 * math.sin(b)))
+    for y in range(n):
+        for x in range(n):
+            d = min(segment_distance(x, y, *st) for st in strokes)
+            a = max(0.0, 1 - d / 0.9)
+            if a > 0:
+                img[y][x] = (255, 255, 255, 255 * a)
+    return img
+
+
 # ---------------------------------------------------------------- world and palette
 
 
@@ -385,6 +665,23 @@ def pictures():
         ("DotElements/unbreakableWall", unbreakable(), TILE_PPU),
         ("UI/eraser", eraser_icon(), 32),
         ("UI/clear", clear_icon(), 32),
+        ("DotElements/wood", wood(), TILE_PPU),
+        ("DotElements/coal", coal(), TILE_PPU),
+        ("DotElements/coalGlow", coal_glow(), TILE_PPU),
+        ("DotElements/lava", lava(), TILE_PPU),
+        ("DotElements/sawdust", grain(hexc("#e8cf9c"), 8, speckle=0.4, speck_dark=hexc("#c4a066"),
+                                      speck_light=hexc("#f8ecd0"), roundness=0.45), g),
+        ("DotElements/vapor", puff(24, 18, hexc("#ffffff"), hexc("#d5deea"), 151), 24 / 0.26),
+        ("DotElements/snow", puff(32, 20, hexc("#f4f7fb"), hexc("#aeb9c9"), 152), 32 / 0.5),
+        ("DotElements/ice", ice(), g),
+        ("DotElements/freezeZone", freeze_zone(), 64 / 1.2),
+        ("DotElements/infernoFire", brazier(), 24 / 0.3),
+        ("DotElements/fire", soft_disc(16, hexc("#ffb347"), 230, 1.2), 16 / 0.1),
+        ("Effects/flame", flame_particle(), 32),
+        ("Effects/glow", soft_disc(32, hexc("#ffffff"), 255, 2.2), 32),
+        ("Effects/smoke", smoke_particle(), 32),
+        ("Effects/frost", frost_particle(), 16),
+        ("Effects/snowflake", snowflake_particle(), 16),
     ]
 
 

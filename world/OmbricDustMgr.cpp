@@ -14,7 +14,7 @@
 #include "core/GameMgr.h"
 #include "core/GeneralVariables.h"
 #include "core/LayermaskMgr.h"
-#include "core/PopupMgr.h"
+#include "ui/PopupMgr.h"
 #include "core/PrefabsMgr.h"
 #include "core/PrefsMgr.h"
 #include "engine/GameObject.h"
@@ -31,7 +31,6 @@
 #include "maps/CreateMapController.h"
 #include "maps/CurrentMapData.h"
 #include "world/UIBoundary.h"
-#include "world/WorldPalette.h"
 #include "world/ZoomController.h"
 
 using engine::GameObject;
@@ -255,7 +254,7 @@ bool OmbricDustMgr::IsPosInsideGrid(Vec2 p) const {
 }
 
 bool OmbricDustMgr::IsPointerOverUIElement() const {
-    return engine::UISystem::IsPointerOverUIElement() || WorldPalette::IsPointerOverPalette();
+    return engine::UISystem::IsPointerOverUIElement();
 }
 
 bool OmbricDustMgr::CheckOverGameobject() const {

@@ -4,7 +4,6 @@
 #include "world/OmbricDustMgr.h"
 #include "world/SpawnWater.h"
 #include "world/UIBoundary.h"
-#include "world/WorldPalette.h"
 #include "world/ZoomController.h"
 
 void RegisterWorldComponents() {
@@ -30,5 +29,4 @@ void RegisterWorldComponents() {
         .Field("water", &SpawnWater::water)
         .Field("radius", &SpawnWater::radius)
         .Field("trParent", &SpawnWater::trParent);
-    r.Add<WorldPalette>("WorldPalette");
 }

@@ -130,6 +130,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter, b2DestructionLis
         b2BodyDef def;
         ground = world.CreateBody(&def);
         bodies.reserve(1024);
+        sweepFrom.reserve(1024);
         statics.reserve(256);
         pairs.reserve(4096);
         table.Reserve(4096);
@@ -157,6 +158,57 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter, b2DestructionLis
     PairTable table;
     std::vector<ContactEvent> events, delivering;
     std::vector<EmulatedPair> emulated, emulatedNext;
+    std::vector<b2Vec2> sweepFrom;  // positions of `bodies` then `nested` before the step
+
+    // A body that moved further in one step than a thin tile is thick may have passed through a
+    // static collider (continuous collision is off: it costs too much for piles of grains). Its path
+    // from centre to centre is swept instead, and a body that crossed a static surface is put back on
+    // it, its velocity into the surface removed.
+    struct Sweep : b2RayCastCallback {
+        Impl* impl = nullptr;
+        b2Fixture* self = nullptr;
+        bool isHit = false;
+        b2Vec2 point, normal;
+        float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fraction) override {
+            if (f->IsSensor() || f->GetBody()->GetType() != b2_staticBody) return -1;
+            if (!impl->ShouldCollide(self, f)) return -1;
+            isHit = true;
+            point = p;
+            normal = n;
+            return fraction;
+        }
+    };
+    static constexpr float SWEEP_MIN_MOVE = 0.03f * S;  // per step; the thinnest tile is 0.1 world units
+
+    void RecordSweepStarts() {
+        sweepFrom.clear();
+        for (Rigidbody* rb : bodies) sweepFrom.push_back(rb->body_->GetPosition());
+        for (Rigidbody* rb : nested) sweepFrom.push_back(rb->body_->GetPosition());
+    }
+    void SweepBody(b2Body* b, b2Vec2 from) {
+        if (b->GetType() != b2_dynamicBody || !b->IsAwake()) return;
+        b2Fixture* fixture = b->GetFixtureList();
+        if (!fixture) return;
+        const b2Vec2 to = b->GetPosition();
+        const b2Vec2 d = to - from;
+        if (d.LengthSquared() < SWEEP_MIN_MOVE * SWEEP_MIN_MOVE) return;
+        Sweep sweep;
+        sweep.impl = this;
+        sweep.self = fixture;
+        world.RayCast(&sweep, from, to);
+        if (!sweep.isHit || b2Dot(d, sweep.normal) >= 0) return;
+        const b2AABB box = fixture->GetAABB(0);
+        const float radius = 0.5f * std::min(box.upperBound.x - box.lowerBound.x, box.upperBound.y - box.lowerBound.y);
+        b->SetTransform(sweep.point + radius * sweep.normal, b->GetAngle());
+        b2Vec2 v = b->GetLinearVelocity();
+        const float into = b2Dot(v, sweep.normal);
+        if (into < 0) b->SetLinearVelocity(v - into * sweep.normal);
+    }
+    void SweepFastBodies() {
+        size_t i = 0;
+        for (Rigidbody* rb : bodies) SweepBody(rb->body_, sweepFrom[i++]);
+        for (Rigidbody* rb : nested) SweepBody(rb->body_, sweepFrom[i++]);
+    }
 
     // b2ContactFilter
     bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
@@ -474,7 +526,9 @@ void PhysicsWorld::Step(float dt) {
         b->SetLinearVelocity(v);
     }
 
+    m.RecordSweepStarts();
     m.world.Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+    m.SweepFastBodies();
 
     for (size_t i = m.special.size(); i-- > 0;) {
         Rigidbody* rb = m.special[i];

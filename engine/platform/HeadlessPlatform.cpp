@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/Texture.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/RenderDevice.h"
 
 namespace engine {
@@ -59,6 +60,7 @@ void HeadlessPlatform::Present() {
 
 std::unique_ptr<Texture> HeadlessPlatform::ReadFrame() {
     if (!surface_) return nullptr;
+    if (Renderer* r = Renderer::Current()) r->EnsureRendered();
     device_->Flush();
     SDL_RenderFlush(renderer_);
     auto frame = std::make_unique<Texture>(surface_->w, surface_->h);

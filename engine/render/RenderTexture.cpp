@@ -1,9 +1,11 @@
 #include "engine/render/RenderTexture.h"
 
+
 #include <algorithm>
 
 #include "engine/Texture.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -15,6 +17,7 @@ RenderTexture::~RenderTexture() {
 }
 
 std::unique_ptr<Texture> RenderTexture::ReadPixels() const {
+    if (Renderer* r = Renderer::Current()) r->EnsureRendered();
     if (device_) return device_->ReadPixels(const_cast<RenderTexture&>(*this));
     return std::make_unique<Texture>(width_, height_);
 }

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/Time.h"
+
 #include <algorithm>
 
 #include "engine/GameObject.h"
@@ -122,8 +124,13 @@ void Renderer::SortRenderables() {
     });
 }
 
+void Renderer::EnsureRendered() {
+    if (isLazy_ && renderedFrame_ != Time::frameCount()) Render();
+}
+
 void Renderer::Render() {
     if (!device_ || !device_->valid()) return;
+    renderedFrame_ = Time::frameCount();
     stats_ = {};
     device_->BeginFrame();
     SetScreenSize(device_->screenWidth(), device_->screenHeight());

@@ -29,6 +29,12 @@ public:
     static Renderer* Current();  // nullptr when no engine exists
 
     void Render();
+    // A lazy renderer draws only when a picture is read (a screenshot, a render texture's pixels):
+    // the headless driver's frames nobody looks at cost nothing to draw.
+    void SetLazy(bool isLazy) { isLazy_ = isLazy; }
+    bool isLazy() const { return isLazy_; }
+    // Draws the current frame now if a lazy renderer has not drawn it yet.
+    void EnsureRendered();
     // The device must outlive its use here (or be replaced by nullptr first).
     void SetDevice(RenderDevice* device);
     RenderDevice* device() const { return device_; }
@@ -76,6 +82,8 @@ private:
     std::unique_ptr<Contexts> contexts_;
     FrameStats stats_;
     Renderer* previous_ = nullptr;
+    bool isLazy_ = false;
+    long renderedFrame_ = -1;
 };
 
 }  // namespace engine

@@ -64,9 +64,11 @@ struct State {
     }
 };
 
+// Never destroyed: an engine that outlives the statics (one held in a static itself) still
+// unregisters its canvases here when it goes.
 State& S() {
-    static State s;
-    return s;
+    static State* s = new State;
+    return *s;
 }
 
 int UiLayer() {

@@ -36,6 +36,13 @@ struct HeadlessTest : ::testing::Test {
                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override { fs::create_directories(dir); }
     void TearDown() override { fs::remove_all(dir); }
+    // Each run gets a fresh data folder: the player's own settings and slots never leak in.
+    RunResult Run(const std::string& args) {
+        const fs::path data = dir / ("data" + std::to_string(runs++));
+        fs::create_directories(data);
+        return RunGame("--data-dir '" + data.string() + "' " + args);
+    }
+    int runs = 0;
     std::string Script(const std::string& name, const std::string& text) {
         fs::path p = dir / name;
         std::ofstream(p) << text;
@@ -45,6 +52,9 @@ struct HeadlessTest : ::testing::Test {
 
 TEST_F(HeadlessTest, SameSeedAndScriptGiveTheSameStateEveryFrame) {
     std::string s = Script("pour.txt",
+                           "wait 2\n"
+                           "press bt_ombricdust\n"
+                           "select Water\n"
                            "down -1 2\n"
                            "drag 1 2 20\n"
                            "up\n"
@@ -53,8 +63,8 @@ TEST_F(HeadlessTest, SameSeedAndScriptGiveTheSameStateEveryFrame) {
                            "state\n"
                            "frames 30\n"
                            "state\n");
-    RunResult a = RunGame("--seed 7 --script " + s);
-    RunResult b = RunGame("--seed 7 --script " + s);
+    RunResult a = Run("--seed 7 --script " + s);
+    RunResult b = Run("--seed 7 --script " + s);
     ASSERT_EQ(a.exitCode, 0) << a.out;
     EXPECT_EQ(a.out, b.out);
     EXPECT_NE(a.out.find("\"hash\""), std::string::npos) << a.out;
@@ -66,14 +76,14 @@ TEST_F(HeadlessTest, SameSeedAndScriptGiveTheSameStateEveryFrame) {
 
 TEST_F(HeadlessTest, ScreenshotIsAPngOfTheScene) {
     std::string png = (dir / "shot.png").string();
-    RunResult r = RunGame("--screen 360x640 --frames 5 --screenshot " + png);
+    RunResult r = Run("--screen 360x640 --frames 120 --screenshot " + png);
     ASSERT_EQ(r.exitCode, 0) << r.out;
     auto tex = engine::Texture::LoadPng(png);
     ASSERT_TRUE(tex);
     EXPECT_EQ(tex->width(), 360);
     EXPECT_EQ(tex->height(), 640);
-    // the background and the walls differ: something was drawn
-    EXPECT_NE(tex->GetPixelRgba8(180, 320), tex->GetPixelRgba8(180, 6)) << "the floor is drawn over the background";
+    // the home screen is drawn: its panel differs from the background around it
+    EXPECT_NE(tex->GetPixelRgba8(180, 320), tex->GetPixelRgba8(180, 6)) << "the home screen is drawn";
 }
 
 TEST_F(HeadlessTest, BadScriptLinesStopWithExitCodeTwo) {
@@ -87,7 +97,7 @@ TEST_F(HeadlessTest, BadScriptLinesStopWithExitCodeTwo) {
         {"key home\n", ":1: key: knows only 'key back'"},
     };
     for (auto& c : cases) {
-        RunResult r = RunGame("--script " + Script("bad.txt", c.text));
+        RunResult r = Run("--script " + Script("bad.txt", c.text));
         EXPECT_EQ(r.exitCode, 2) << c.text;
         EXPECT_NE(r.out.find(c.expect), std::string::npos) << r.out;
     }

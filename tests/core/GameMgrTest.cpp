@@ -1,21 +1,23 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/Registration.h"
 #include "core/GameBootstrap.h"
 #include "core/GameConfig.h"
 #include "core/GameEvents.h"
 #include "core/GameMgr.h"
 #include "core/GeneralVariables.h"
-#include "core/PopupMgr.h"
+#include "ui/PopupMgr.h"
 #include "core/PrefabsMgr.h"
 #include "core/PrefsMgr.h"
-#include "core/RemoteConfigMgr.h"
+#include "services/RemoteConfigMgr.h"
 #include "core/SpriteMgr.h"
 #include "core/Timer.h"
-#include "core/UIMgr.h"
+#include "ui/UIMgr.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -31,6 +33,7 @@ namespace {
 constexpr float FRAME = 1.0f / 60.0f;
 
 struct GameMgrTest : ::testing::Test {
+    static void SetUpTestSuite() { RegisterAllComponents(); }  // the home screen's template
     TempSettingsStore store;  // outlives the engine
     LogCapture log;
     std::unique_ptr<engine::Engine> engine = std::make_unique<engine::Engine>();
@@ -87,8 +90,10 @@ TEST_F(GameMgrTest, StartsInOrderAndEndsOnTheHomeScreenAfterOneSecond) {
                 gm.sceneMgr && gm.gameEvents && gm.xmlMgr && gm.tutorialMgr && gm.gameDataMgr && gm.uiMgr &&
                 gm.serverMgr && gm.remoteConfigMgr);
     EXPECT_EQ(&gm.generalVariables->gameMgr, &gm);
-    ASSERT_NE(gm.spriteMgr, nullptr) << "falls back to defaults without its template";
-    EXPECT_EQ(log.Count("no SpriteMgr from template", LogLevel::Warning), 1);
+    ASSERT_NE(gm.spriteMgr, nullptr);
+    EXPECT_EQ(log.Count("no SpriteMgr from template", LogLevel::Warning), 0);
+    EXPECT_NE(gm.spriteMgr->sprite_pump_active, nullptr);
+    EXPECT_EQ(gm.spriteMgr->pauseStopBtn.size(), 2u);
     EXPECT_TRUE(gm.remoteConfigMgr->isDefaultConfigLoaded);
     EXPECT_EQ(Time::targetFrameRate(), GameMgr::TARGET_FRAME_RATE);
     EXPECT_EQ(gm.ReportLoadAsyncDone(), 1);
@@ -103,7 +108,7 @@ TEST_F(GameMgrTest, StartsInOrderAndEndsOnTheHomeScreenAfterOneSecond) {
     EXPECT_EQ(gm.ReportLoadAsyncDone(), 0);
     const std::vector<std::string> afterDelay = {"firstplay", "home", "hideLoading"};
     EXPECT_EQ(std::vector<std::string>(gm.startupTrace().end() - 3, gm.startupTrace().end()), afterDelay);
-    EXPECT_EQ(log.Count("home screen would be shown", LogLevel::Info), 1);
+    EXPECT_TRUE(gm.popupMgr->IsShown(PopupName::UIHome));
     EXPECT_FALSE(gm.popupMgr->isLoadingShown);
     EXPECT_FLOAT_EQ(gm.generalVariables->screenHeight, 8);
     EXPECT_FLOAT_EQ(gm.generalVariables->screenWidth, 8.0f * cam->pixelWidth() / cam->pixelHeight());
@@ -242,7 +247,7 @@ TEST_F(GameMgrTest, OnlyZeroCompletesStartUpAndOnlyOnce) {
     EXPECT_TRUE(gm.isStartupDone());
     engine->Run(62, FRAME);  // the start-up routine assigns 0 again
     gm.SetReportLoadAsyncDone(0);
-    EXPECT_EQ(log.Count("home screen would be shown", LogLevel::Info), 1);
+    EXPECT_EQ(std::count(gm.startupTrace().begin(), gm.startupTrace().end(), std::string_view("home")), 1);
 }
 
 }  // namespace

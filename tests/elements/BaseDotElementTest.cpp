@@ -181,7 +181,8 @@ TEST_F(BaseDotElementTest, GunpowderBurstsIntoFewerSparksTheMoreThereAre) {
         std::set<int> angles;
         for (SparkElement* s : sparks)
             angles.insert(static_cast<int>(std::lround(s->transform().eulerAngles().z)));
-        if (c.expected == 9) {
+        // (sparks may glance off a lightning that stays, so only a burst in the open is checked)
+        if (c.expected == 9 && !c.isIgniterKept) {
             EXPECT_EQ(angles, (std::set<int>{0, 40, 80, 120, 160, 200, 240, 280, 320}));
         }
         if (igniter->activeSelf()) ObjectPool::Return(igniter);

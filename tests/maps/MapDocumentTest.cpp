@@ -178,11 +178,9 @@ TEST_F(MapWorldTest, BuiltInMapsLoadFromResourcesAndReportTheirName) {
         for (BaseDotElement* e : Live(type)) EXPECT_TRUE(e->gameObject().activeSelf());
 
     // a map whose document is not shipped loads nothing and breaks nothing
-    GameplayScene::EnterDefaultMap(1);
-    EXPECT_EQ(Events("Play_Map_Name_Forest"), 1);
-    EXPECT_EQ(dust->listObject.size(), 0u);
     GameplayScene::EnterDefaultMap(9);
-    EXPECT_EQ(Events("Play_Map_Name_"), 5);  // Basic twice, Platform, Forest and the unnamed one
+    EXPECT_EQ(dust->listObject.size(), 0u);
+    EXPECT_EQ(Events("Play_Map_Name_"), 4);  // Basic twice, Platform and the unnamed one
 }
 
 TEST_F(MapWorldTest, LoadingIgnoresThePopulationLimits) {

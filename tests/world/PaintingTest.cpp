@@ -9,7 +9,6 @@
 #include "core/SharedEnums.h"
 #include "engine/physics/Rigidbody.h"
 #include "tests/world/WorldTestSupport.h"
-#include "world/WorldPalette.h"
 
 using engine::Vec2;
 using worldtest::WorldFixture;
@@ -202,44 +201,20 @@ TEST_F(PaintingTest, TouchesOutsideTheRectangleOverTheToolbarOrUnderTheLockPlace
     EXPECT_EQ(dust->cnt_dot_element, 0);
     game->generalVariables->isLockGameplay = false;
 
-    // A press on an empty spot of the toolbar, dragged into the world, starts its stroke where it
-    // enters the world: no line from where the last stroke ended.
+    // A press that begins on the toolbar belongs to the toolbar even when it is dragged into the
+    // world; the next stroke starts where it touches, with no line from where the last one ended.
     Down({2, 2});
     Up();
     const int before = dust->cnt_dot_element;
-    const engine::Rect strip =
-        WorldPalette::StripRect({engine::Renderer::DEFAULT_WIDTH, engine::Renderer::DEFAULT_HEIGHT}, 17);
-    engine->input.FeedPointerDown({strip.max.x - 5, strip.max.y - 20});
+    engine->input.FeedPointerDown({engine::Renderer::DEFAULT_WIDTH - 5.0f, engine::Renderer::DEFAULT_HEIGHT - 20.0f});
     Tick();
-    EXPECT_EQ(dust->cnt_dot_element, before);
     Move({-2, 0});
+    Up();
+    EXPECT_EQ(dust->cnt_dot_element, before);
+    Down({-2, 0});
     Up();
     EXPECT_EQ(dust->cnt_dot_element, before + 4);
     for (auto [x, y] : CellsOf(T::Stone)) EXPECT_TRUE(x <= -19 || x >= 19) << x << "," << y;
-}
-
-TEST_F(PaintingTest, ThePaletteSelectsItsItem) {
-    auto* palette = engine::Scene::Current().FindByName("WorldPalette")->GetComponent<WorldPalette>();
-    ASSERT_NE(palette, nullptr);
-    int sand = -1;
-    for (int i = 0; i < static_cast<int>(palette->buttons().size()); ++i)
-        if (palette->buttons()[static_cast<size_t>(i)].type == T::Sand) sand = i;
-    ASSERT_GE(sand, 0);
-    // find the button's centre by probing the strip
-    const engine::Rect strip =
-        WorldPalette::StripRect({engine::Renderer::DEFAULT_WIDTH, engine::Renderer::DEFAULT_HEIGHT}, 17);
-    Vec2 hit{-1, -1};
-    for (float x = 0; x < strip.max.x && hit.x < 0; x += 4)
-        for (float y = strip.min.y; y < strip.max.y && hit.x < 0; y += 4)
-            if (palette->ButtonAt({x, y}) == sand) hit = {x + 8, y + 8};
-    ASSERT_GE(hit.x, 0);
-    engine->input.FeedPointerDown(hit);
-    Tick();
-    engine->input.FeedPointerUp();
-    Tick();
-    EXPECT_EQ(dust->elementSelected, T::Sand);
-    EXPECT_TRUE(dust->IsSpawnElement());
-    EXPECT_EQ(dust->cnt_dot_element, 0) << "the press on the palette paints nothing";
 }
 
 TEST_F(PaintingTest, FindNearestPrefersTheEarlierOfTwoAtTheSameDistanceAndSkipsWhatIsGone) {

@@ -29,9 +29,10 @@ protected:
     void SetUp() override { fs::create_directories(dir / "data"); }
     void TearDown() override { fs::remove_all(dir); }
 
-    PlayResult Play(const std::string& script) {
+    PlayResult Play(const std::string& script, bool isFromHome = true) {
         const fs::path file = dir / "script.txt";
-        std::ofstream(file) << script;
+        // The game opens on its home screen: play the empty built-in map first, as a player does.
+        std::ofstream(file) << (isFromHome ? "wait 2\npress bt_ombricdust\nframes 12\n" : "") << script;
         const std::string cmd = std::string(OMBRIC_EXE) + " --headless --seed 3 --data-dir '" +
                                 (dir / "data").string() + "' --script '" + file.string() + "' 2>&1";
         PlayResult r;
@@ -110,14 +111,16 @@ TEST_F(WorldDriverTest, PaintSaveClearLoadEraseAndLoadABuiltInMap) {
     EXPECT_GT(platform["cnt_dot_element"].get<int>(), 100);
     EXPECT_EQ(Live(platform, "Sand") + Live(platform, "Brick") > 0, true);
 
-    // the same script gives the same world, hash included
+    // the same script on a fresh data folder gives the same world, hash included
+    fs::remove_all(dir / "data");
+    fs::create_directories(dir / "data");
     PlayResult b = Play(script);
     ASSERT_EQ(b.states.size(), a.states.size());
     for (size_t i = 0; i < a.states.size(); ++i) EXPECT_EQ(a.states[i]["hash"], b.states[i]["hash"]) << i;
 }
 
 TEST_F(WorldDriverTest, PaintingPastTheLimitShowsTheWarning) {
-    std::string script = "wait 3.1\n";
+    std::string script = "wait 3.1\nselect Water\n";
     for (int row = 0; row < 10; ++row) {
         const std::string y = std::to_string(0.3 * row);
         script += "down -4.5 " + y + "\ndrag 4.5 " + y + " 8\nup\n";
@@ -146,7 +149,7 @@ TEST_F(WorldDriverTest, BadWorldVerbsStopTheScriptBeforeItRuns) {
         {"eraser now\n", ":1: eraser: takes no arguments"},
     };
     for (const auto& c : cases) {
-        PlayResult r = Play(c.text);
+        PlayResult r = Play(c.text, false);
         EXPECT_EQ(r.exitCode, 2) << c.text;
         EXPECT_NE(r.out.find(c.expect), std::string::npos) << r.out;
     }

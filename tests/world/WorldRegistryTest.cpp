@@ -1,7 +1,7 @@
 // The eraser, clearing, the walls of the play area and the water emitter.
 #include <gtest/gtest.h>
 
-#include "core/UIMgr.h"
+#include "ui/UIMgr.h"
 #include "engine/Layers.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"

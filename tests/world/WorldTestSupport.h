@@ -16,7 +16,8 @@
 #include "core/GameBootstrap.h"
 #include "core/GameMgr.h"
 #include "core/GeneralVariables.h"
-#include "core/PopupMgr.h"
+#include "ui/PopupMgr.h"
+#include "ui/SceneMgr.h"
 #include "core/PrefabsMgr.h"
 #include "elements/BaseDotElement.h"
 #include "engine/Engine.h"
@@ -67,8 +68,13 @@ public:
         ASSERT_NE(GameplayScene::Build(), nullptr);
         dust = OmbricDustMgr::instance;
         ASSERT_NE(dust, nullptr);
-        GameplayScene::EnterDefaultMap(0);
-        Tick();  // starts run: the palette places the floor
+        // Start-up ends on the home screen; the play button's path opens gameplay on the empty map.
+        Wait(GameMgr::TIME_LOADING + 0.05f);
+        ASSERT_TRUE(game->isStartupDone());
+        game->generalVariables->isPlayingDefaultMap = true;
+        game->generalVariables->currentDefaultMap = 0;
+        game->sceneMgr->LoadGameplayOmbric();
+        Wait(0.2f);  // the toolbar places the floor
     }
 
     void Tick(int frames = 1) { engine->Run(frames, FRAME); }

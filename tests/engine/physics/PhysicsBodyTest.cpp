@@ -249,3 +249,33 @@ TEST_F(PhysicsBodyTest, KinematicMovePositionArrivesInOneStepAndPushes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Fast small bodies must not pass through one row of thin static tiles, whatever their speed up to the
+// solver's cap; a body that was put back keeps its sideways motion.
+TEST(ThinWallTest, FastGrainsStopOnOneRowOfTiles) {
+    for (float speed : {4.0f, 7.0f, 10.0f}) {
+        for (bool isCircle : {true, false}) {
+            engine::Engine e;
+            for (int i = -3; i <= 3; ++i) {
+                engine::GameObject* tile = engine::GameObject::Create("tile");
+                tile->transform().SetPosition({i * 0.1f, 0, 0});
+                tile->AddComponent<engine::BoxCollider>()->SetSize({0.1f, 0.1f});
+                tile->AddComponent<engine::Rigidbody>()->SetBodyType(engine::BodyType::Static);
+            }
+            engine::GameObject* grain = engine::GameObject::Create("grain");
+            grain->transform().SetPosition({0.013f, 0.4f, 0});
+            if (isCircle)
+                grain->AddComponent<engine::CircleCollider>()->SetRadius(0.04f);
+            else
+                grain->AddComponent<engine::BoxCollider>()->SetSize({0.08f, 0.08f});
+            auto* rb = grain->AddComponent<engine::Rigidbody>();
+            rb->SetVelocity({0.5f, -speed});
+            e.Run(30);
+            EXPECT_GT(grain->transform().position().y, 0.05f) << speed << (isCircle ? " circle" : " box");
+        }
+    }
+}
+
+}  // namespace

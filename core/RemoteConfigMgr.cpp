@@ -1,3 +1,0 @@
-#include "core/RemoteConfigMgr.h"
-
-RemoteConfigMgr::RemoteConfigMgr(GameMgr& owner) : gameMgr(owner) {}

@@ -1,3 +1,0 @@
-#include "core/SceneMgr.h"
-
-SceneMgr::SceneMgr(GameMgr& owner) : gameMgr(owner) {}

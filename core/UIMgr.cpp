@@ -1,3 +1,0 @@
-#include "core/UIMgr.h"
-
-UIMgr::UIMgr(GameMgr& owner) : gameMgr(owner) {}

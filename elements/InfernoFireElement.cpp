@@ -1,0 +1,84 @@
+#include "elements/InfernoFireElement.h"
+
+#include <cmath>
+
+#include "core/IBomb.h"
+#include "core/IFire.h"
+#include "core/Tags.h"
+#include "engine/GameObject.h"
+#include "engine/ObjectPool.h"
+#include "engine/Time.h"
+#include "engine/particles/ParticleSystem.h"
+#include "world/OmbricDustMgr.h"
+
+void InfernoFireElement::OnCreate() {
+    BaseDotElement::OnCreate();
+    listParticle.clear();
+    gameObject().GetComponentsInChildren<engine::ParticleSystem>(listParticle, true);
+    if (own()) isTemplateLooping_ = own()->looping;
+}
+
+void InfernoFireElement::PlayAll() {
+    for (engine::ParticleSystem* ps : listParticle) ps->Play(false);
+}
+
+void InfernoFireElement::StopAll() {
+    for (engine::ParticleSystem* ps : listParticle) ps->Stop(false);
+}
+
+void InfernoFireElement::OnEnable() {
+    BaseDotElement::OnEnable();
+    // Painting and loading stand the source up with a tilt about x for effects that emit along their
+    // forward axis; ours emit along the up axis, so only the turn in the plane is kept (the record
+    // made above still holds the tilt, as the map format has it).
+    const engine::Vec3 up = transform().up();
+    if (std::fabs(up.z) > 1e-4f) {
+        const engine::Vec3 right = transform().right();
+        const float turn = std::fabs(right.x) + std::fabs(right.y) > 1e-4f
+                               ? std::atan2(right.y, right.x) * engine::RAD2DEG
+                               : 0.0f;
+        transform().SetEulerAngles({0, 0, turn});
+    }
+    _cntDelayActiveTime = 0;
+    // A reused source blazes like a new one, whatever its last use switched off.
+    if (own()) own()->SetLooping(isTemplateLooping_);
+    _cntLifeTime = (own() ? own()->startLifetimeConstant() : 0) + deltaLifetime;
+    PlayAll();
+}
+
+void InfernoFireElement::OnDisable() {
+    BaseDotElement::OnDisable();
+    if (own()) own()->SetLooping(false);
+}
+
+void InfernoFireElement::OnUpdate() {
+    const float dt = engine::Time::deltaTime();
+    if (_cntLifeTime > 0) {
+        _cntLifeTime -= dt;
+        if (_cntLifeTime < 0) {
+            StopAll();
+            _cntDelayActiveTime = delayActiveTime;
+        }
+    }
+    if (_cntDelayActiveTime > 0) {
+        _cntDelayActiveTime -= dt;
+        if (_cntDelayActiveTime < 0) {
+            PlayAll();
+            _cntLifeTime = (own() ? own()->startLifetimeConstant() : 0) + deltaLifetime;
+        }
+    }
+}
+
+void InfernoFireElement::OnParticleHit(engine::GameObject& other) {
+    BaseDotElement::OnParticleHit(other);
+    if (!gameObject().activeInHierarchy()) return;
+    if (auto* bomb = other.GetComponent<IBomb>()) bomb->StartExplode(0);
+    if (!other.activeInHierarchy() || !gameObject().activeInHierarchy()) return;
+    if (auto* fire = other.GetComponent<IFire>()) fire->Fire(-1);
+    if (gameObject().activeInHierarchy() && other.CompareTag(Tags::ElementTag_Ice))
+        engine::ObjectPool::Return(&gameObject());
+}
+
+void InfernoFireElement::OnParticleSystemStopped() {
+    if (OmbricDustMgr::instance) OmbricDustMgr::instance->AdoptIntoWorld(gameObject());
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Base of the map dialogs that stop the world while they are up (save/load, load, map chooser, clear
+// confirmation): shown, they set the gameplay lock and raise onPauseGame; hidden, they clear the lock
+// and raise onResumeGame.
+#include "ui/BaseUI.h"
+#include "ui/PopupMgr.h"
+
+class MapDialog : public BaseUI {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    virtual PopupName popupName() const = 0;
+    // Hides this dialog.
+    void Close();
+    // The close button: resume, an interstitial, close.
+    void OnClickClose();
+
+protected:
+    // Leaves and re-enters gameplay on the chosen built-in map or save slot, with the gameplay
+    // screen shown throughout: resume, "Loading", clear the world, an interstitial, close, load.
+    // What was being painted is painted again afterwards.
+    void ReenterGameplay(bool isDefaultMap);
+};

@@ -1,0 +1,31 @@
+#pragma once
+// Asks before a filled slot is overwritten: "txt_title", "content", confirm ("bt_confirm") and
+// cancel ("bt_cancel"). It does not stop the world. Registers itself in the UI manager.
+#include <cstdint>
+
+#include "ui/BaseUI.h"
+
+namespace engine {
+class Text;
+}
+
+class PopupConfirmSave : public BaseUI {
+public:
+    engine::Text* txtTitle = nullptr;
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    // The title names the slot: "Save To Slot {slot + 1}?".
+    void SetContent(int32_t slot);
+    void OnClickConfirm();
+    void OnClickCancel();
+
+protected:
+    void GetAllComponents() override;
+    void SetUIEvents() override;
+
+private:
+    void Close();
+};

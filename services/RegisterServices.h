@@ -1,0 +1,3 @@
+#pragma once
+// Registers the services' component classes with the template registry.
+void RegisterServicesComponents();

@@ -1,0 +1,243 @@
+// The save, load, map-choosing and clear dialogs, pressed through the input layer as a player would.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/GameEvents.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/Texture.h"
+#include "engine/Transform.h"
+#include "engine/render/RenderTexture.h"
+#include "maps/MapPreview.h"
+#include "maps/PopupConfirmClear.h"
+#include "tests/maps/MapDialogFixture.h"
+#include "ui/UIMgr.h"
+
+namespace fs = std::filesystem;
+using maptest::MapDialogFixture;
+
+namespace {
+
+std::vector<uint8_t> Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+using DialogTest = MapDialogFixture;
+
+TEST_F(DialogTest, EveryDialogStopsTheWorldWhileShownAndLeavesItRunning) {
+    const struct {
+        PopupName dialog;
+        const char* button;
+        bool isPausing;
+    } cases[] = {
+        {PopupName::PopupSaveLoad, "bt_close", true},
+        {PopupName::PopupLoad, "bt_close", true},
+        {PopupName::PopupChooseDefaultMap, "bt_close", true},
+        {PopupName::PopupConfirmClear, "bt_cancel", true},
+        {PopupName::PopupConfirmClear, "bt_confirm", true},
+        {PopupName::PopupConfirmSave, "bt_cancel", false},
+        {PopupName::PopupConfirmSave, "bt_confirm", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(PopupMgr::ResourcePath(c.dialog)) + " " + c.button);
+        Show(c.dialog);
+        EXPECT_EQ(game->generalVariables->isLockGameplay, c.isPausing);
+        EXPECT_EQ(game->generalVariables->isPauseGame, c.isPausing);
+        EXPECT_EQ(engine::Time::timeScale(), c.isPausing ? 0.0f : 1.0f);
+        Press(c.button);
+        EXPECT_FALSE(IsShown(c.dialog));
+        EXPECT_FALSE(game->generalVariables->isLockGameplay);
+        EXPECT_FALSE(game->generalVariables->isPauseGame);
+        EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+        EXPECT_TRUE(IsShown(PopupName::UIGameplayOmbric));
+    }
+}
+
+TEST_F(DialogTest, AnEmptySlotSavesAtOnceAndAFilledOneAsksFirst) {
+    BuildWorld(-1, 1, 12);
+    SaveThroughDialog(1);
+    EXPECT_FALSE(IsShown(PopupName::PopupConfirmSave)) << "an empty slot asks nothing";
+    EXPECT_FALSE(IsShown(PopupName::PopupSaveLoad));
+    const std::string first = Document(1);
+    EXPECT_NE(first.find("\"elementType\":124"), std::string::npos) << first;
+    EXPECT_TRUE(fs::exists(Picture(1)));
+    EXPECT_TRUE(HasText("Saving"));
+    EXPECT_FALSE(HasText("Save done!"));
+    Wait(1.05f);
+    EXPECT_TRUE(HasText("Save done!"));
+    Wait(1.6f);
+
+    // Saving again into the filled slot asks; cancelling changes nothing.
+    BuildWorld(-1, 1, 3);
+    Show(PopupName::PopupSaveLoad);
+    Press("slot1");
+    Press("bt_save");
+    ASSERT_TRUE(IsShown(PopupName::PopupConfirmSave));
+    EXPECT_FALSE(IsShown(PopupName::PopupSaveLoad));
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "the question does not stop the world";
+    Press("bt_cancel");
+    EXPECT_FALSE(IsShown(PopupName::PopupConfirmSave));
+    EXPECT_EQ(Document(1), first);
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Saving Failed !"});
+}
+
+TEST_F(DialogTest, SavingASlotTwiceLeavesOneFileWithTheSecondPicture) {
+    BuildWorld(-2, 1, 10);
+    SaveThroughDialog(2);
+    const std::vector<uint8_t> first = Bytes(Picture(2));
+    ASSERT_FALSE(first.empty());
+
+    BuildWorld(0.5f, 2.5f, 20);
+    SaveThroughDialog(2);
+    std::vector<std::string> files;
+    for (const auto& e : fs::directory_iterator(Picture(2).parent_path()))
+        files.push_back(e.path().filename());
+    EXPECT_EQ(files, std::vector<std::string>{"Map 2.png"});
+    const std::vector<uint8_t> second = Bytes(Picture(2));
+    EXPECT_NE(second, first);
+    // The file holds what the preview camera sees now: the second world.
+    std::unique_ptr<engine::Texture> saved = engine::Texture::LoadPng(Picture(2));
+    ASSERT_TRUE(saved);
+    std::unique_ptr<engine::Texture> now = ScreenCapture::instance->rt->ReadPixels();
+    ASSERT_EQ(saved->width(), now->width());
+    ASSERT_EQ(saved->height(), now->height());
+    EXPECT_EQ(saved->data(), now->data());
+    EXPECT_EQ(saved->width(), 360) << "as wide as the screen";
+    EXPECT_GT(saved->height(), 640 / 2) << "the play area above the toolbar";
+    EXPECT_LT(saved->height(), 640);
+}
+
+TEST_F(DialogTest, ASaveThatCannotWriteItsPictureSaysSo) {
+    BuildWorld(-1, 1, 5);
+    // A file where the picture folder should be: the picture cannot be written.
+    std::ofstream(data.dir() / "UserImages") << "in the way";
+    SaveThroughDialog(0);
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Saving Failed !"});
+    EXPECT_EQ(Document(0), "") << "nothing is stored without its picture";
+    EXPECT_EQ(log.Count("Input Error!!!", engine::LogLevel::Error), 1);
+}
+
+TEST_F(DialogTest, LoadingASlotReplacesTheWorldWithoutTheHomeScreen) {
+    BuildWorld(-1, 1, 15);
+    SaveThroughDialog(3);
+    Wait(2.6f);  // "Save done!" has come and gone
+    BuildWorld(0, 3, 4);
+    dust->SelectElement(DotElementType::Sand);
+
+    Show(PopupName::PopupLoad);
+    Press("slot5");
+    Press("bt_load");
+    EXPECT_TRUE(IsShown(PopupName::PopupLoad)) << "an empty slot cannot be loaded";
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Slot is empty!"});
+    EXPECT_EQ(Placed(), 4);
+
+    Press("slot3");
+    std::string why;
+    ASSERT_TRUE(engine::UISystem::PressButton("bt_load", why)) << why;
+    for (int i = 0; i < 3; ++i) {
+        Tick();
+        EXPECT_FALSE(IsShown(PopupName::UIHome));
+        EXPECT_TRUE(IsShown(PopupName::UIGameplayOmbric));
+    }
+    EXPECT_FALSE(IsShown(PopupName::PopupLoad));
+    EXPECT_EQ(Placed(), 15);
+    EXPECT_FALSE(game->generalVariables->isPlayingDefaultMap);
+    EXPECT_EQ(game->generalVariables->currentUserMap, 3);
+    EXPECT_TRUE(HasText("Loading"));
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(game->generalVariables->isLockGameplay);
+    EXPECT_TRUE(dust->isWallsShown());
+    EXPECT_TRUE(dust->IsSpawnElement()) << "the item in hand still paints";
+    EXPECT_EQ(dust->elementSelected, DotElementType::Sand);
+}
+
+TEST_F(DialogTest, ASlotWithoutItsPictureShowsEmptyEverywhereAndIsErased) {
+    BuildWorld(-1, 1, 6);
+    SaveThroughDialog(0);
+    ASSERT_FALSE(Document(0).empty());
+    fs::remove(Picture(0));
+
+    for (PopupName dialog : {PopupName::PopupLoad, PopupName::PopupSaveLoad}) {
+        SCOPED_TRACE(PopupMgr::ResourcePath(dialog));
+        Show(dialog);
+        engine::Transform* slot = game->popupMgr->GetShown(dialog)->transform().FindRecursive("slot0");
+        ASSERT_NE(slot, nullptr);
+        EXPECT_TRUE(slot->FindRecursive("Text")->gameObject().activeSelf());
+        EXPECT_FALSE(slot->FindRecursive("img_preview")->gameObject().activeSelf());
+        EXPECT_EQ(Document(0), "");
+        Press("bt_close");
+    }
+    Show(PopupName::PopupLoad);
+    Press("slot0");
+    Press("bt_load");
+    EXPECT_TRUE(IsShown(PopupName::PopupLoad));
+    EXPECT_TRUE(HasText("Slot is empty!"));
+}
+
+TEST_F(DialogTest, TheMapChooserPlaysTheChosenBuiltInMap) {
+    BuildWorld(-1, 1, 5);
+    Show(PopupName::PopupChooseDefaultMap);
+    Press("bt_next");
+    Press("bt_next");
+    Wait(0.5f);  // the list glides to it
+    EXPECT_EQ(game->generalVariables->currentDefaultMap, 2);
+    Press("map2");
+    Press("bt_ombricdust");
+    EXPECT_FALSE(IsShown(PopupName::PopupChooseDefaultMap));
+    EXPECT_TRUE(game->generalVariables->isPlayingDefaultMap);
+    EXPECT_EQ(game->generalVariables->currentDefaultMapName(), "Platform");
+    EXPECT_GT(Placed(), 100) << "the built-in map's items replace the 5 bricks";
+    EXPECT_TRUE(HasText("Loading"));
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(DialogTest, TheClearConfirmationRunsItsActionOnlyOnConfirm) {
+    int runs = 0;
+    const struct {
+        const char* button;
+        int runsAfter;
+    } cases[] = {{"bt_cancel", 0}, {"bt_confirm", 1}, {"bt_confirm", 1}};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        Show(PopupName::PopupConfirmClear);
+        ASSERT_NE(game->uiMgr->popupConfirmClear, nullptr);
+        // The last round sets no action: the one of the round before was forgotten on hiding.
+        if (i < 2) game->uiMgr->popupConfirmClear->SetCallbackButtonConfirm([&runs] { ++runs; });
+        Press(cases[i].button);
+        EXPECT_EQ(runs, cases[i].runsAfter);
+        EXPECT_FALSE(IsShown(PopupName::PopupConfirmClear));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DialogTest, EveryBuiltInMapLoadsWholeInsideThePlayAreaAndHasAPicture) {
+    for (int map = 0; map < PrefsMgr::DEFAULT_TOTAL_MAP; ++map) {
+        SCOPED_TRACE(map);
+        const engine::Sprite* picture = MapPreview::GetPictureAndShowIt(map);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_GT(picture->rect.w, 0);
+        if (map == 0) continue;  // the empty world has no document
+        const std::optional<std::string> text =
+            engine::Resources::LoadText("MapData/Datas/Map " + std::to_string(map));
+        ASSERT_TRUE(text);
+        CurrentMapData doc;
+        ASSERT_TRUE(CurrentMapData::Parse(*text, doc).isValid);
+        dust->ClearAll();
+        // Every record has a template (a load stops at the first that has none).
+        EXPECT_EQ(dust->RebuildWorld(doc), static_cast<int>(doc.listElement.size()));
+        for (const BaseDotElementData& r : doc.listElement)
+            EXPECT_TRUE(dust->IsPosInsideGrid(r.position.xy())) << r.position.x << ", " << r.position.y;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,14 @@
+#pragma once
+// The pause popup: the world stands still and cannot be edited while it is shown.
+#include "ui/BaseUI.h"
+
+class PopupPause : public BaseUI {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnClickResume();
+    void OnClickHome();
+
+protected:
+    void SetUIEvents() override;
+};

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the screens' and dialogs' component classes with the template registry.
+void RegisterUiScreensComponents();

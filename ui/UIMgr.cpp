@@ -1,0 +1,3 @@
+#include "ui/UIMgr.h"
+
+UIMgr::UIMgr(GameMgr& owner) : gameMgr(owner) {}
