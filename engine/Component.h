@@ -51,6 +51,8 @@ public:
     virtual void OnDestroy() {}
 
     virtual void OnCollisionEnter(const Collision&) {}
+    // Stay handlers run only for components that set wantsContactStay_ (in their constructor):
+    // a pile of grains touches thousands of pairs every step.
     virtual void OnCollisionStay(const Collision&) {}
     virtual void OnCollisionExit(const Collision&) {}
     virtual void OnTriggerEnter(Collider&) {}
@@ -69,6 +71,10 @@ public:
 protected:
     // Engine components that need no per-frame calls clear these in their constructor.
     bool wantsUpdate_ = true, wantsFixedUpdate_ = true, wantsLateUpdate_ = true;
+    bool wantsContactStay_ = false;  // OnCollisionStay / OnTriggerStay are wanted
+
+public:
+    bool wantsContactStay() const { return wantsContactStay_; }
 
 private:
     friend class GameObject;

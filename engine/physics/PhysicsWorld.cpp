@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <unordered_set>
 #include <vector>
 
@@ -34,35 +33,6 @@ uint64_t PairKey(const Collider& a, const Collider& b) {
     return (static_cast<uint64_t>(lo) << 32) | hi;
 }
 
-// Whether the dynamic class of `c` overrides the virtual `fn` of Component. Reads vtable slots the
-// way the Itanium C++ ABI lays them out (GCC and Clang on x86-64 and x86): a pointer to a virtual
-// member holds 1 + the slot's byte offset. Elsewhere it answers yes, which only costs speed.
-template <class Pmf>
-bool Overrides(const Component& c, Pmf fn) {
-#if defined(__x86_64__) || defined(__i386__)
-    struct Rep {
-        uintptr_t ptr;
-        ptrdiff_t adj;
-    };
-    static_assert(sizeof(Pmf) == sizeof(Rep));
-    Rep rep;
-    std::memcpy(&rep, &fn, sizeof rep);
-    if (!(rep.ptr & 1)) return true;
-    size_t slot = (rep.ptr - 1) / sizeof(void*);
-    auto table = [](const Component& o) {
-        void* const* vt;
-        std::memcpy(&vt, static_cast<const void*>(&o), sizeof vt);
-        return vt;
-    };
-    static const Component base;
-    return table(c)[slot] != table(base)[slot];
-#else
-    (void)c;
-    (void)fn;
-    return true;
-#endif
-}
-
 template <class T>
 void ListAdd(std::vector<T*>& list, T& item, int32_t& index) {
     if (index >= 0) return;
@@ -90,7 +60,7 @@ struct TouchPair {
     uint32_t beganStep;
     uint16_t count;
     bool trigger;
-    bool wantsStay;  // some receiver overrides the stay handler (found when enter is delivered)
+    bool wantsStay;  // some receiver wants stays (found when enter is delivered)
 };
 
 struct ContactEvent {
@@ -731,7 +701,7 @@ bool PhysicsWorld::Impl::DeliverSide(const ContactEvent& e, bool sideB) {
             if (e.trigger) {
                 switch (e.kind) {
                     case ContactEvent::Enter:
-                        wantsStay = wantsStay || Overrides(*c, &Component::OnTriggerStay);
+                        wantsStay = wantsStay || c->wantsContactStay();
                         c->OnTriggerEnter(*other);
                         break;
                     case ContactEvent::Stay:
@@ -744,7 +714,7 @@ bool PhysicsWorld::Impl::DeliverSide(const ContactEvent& e, bool sideB) {
             } else {
                 switch (e.kind) {
                     case ContactEvent::Enter:
-                        wantsStay = wantsStay || Overrides(*c, &Component::OnCollisionStay);
+                        wantsStay = wantsStay || c->wantsContactStay();
                         c->OnCollisionEnter(col);
                         break;
                     case ContactEvent::Stay:

@@ -67,6 +67,7 @@ TEST_F(PhysicsEventsTest, RestingPairsStopReportingStayOnceAsleep) {
 
 // Overrides nothing but the stay handler.
 struct StayCounter : Component {
+    StayCounter() { wantsContactStay_ = true; }
     int stays = 0;
     void OnCollisionStay(const Collision&) override { ++stays; }
 };
@@ -202,6 +203,7 @@ struct Recycler : Component {
 
 // A ball that also returns itself when it lands, so both sides return the same object in one delivery.
 struct SelfReturn : Component {
+    SelfReturn() { wantsContactStay_ = true; }
     int events = 0, whileInactive = 0;
     void OnCollisionEnter(const Collision&) override {
         ++events;

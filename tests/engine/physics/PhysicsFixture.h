@@ -22,6 +22,7 @@ using namespace engine;
 
 // Writes "who:kind:other" lines for every contact and trigger callback it gets.
 struct ContactLog : Component {
+    ContactLog() { wantsContactStay_ = true; }
     std::vector<std::string>* out = nullptr;
     std::string who;
     Collision lastEnter;
