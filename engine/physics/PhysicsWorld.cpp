@@ -666,7 +666,7 @@ void PhysicsWorld::Impl::Deliver() {
     delivering.clear();
 }
 
-// Delivers one side; returns whether a receiver overrides the matching stay handler.
+// Delivers one side; returns whether a receiver wants stays (wantsContactStay).
 bool PhysicsWorld::Impl::DeliverSide(const ContactEvent& e, bool sideB) {
     Scene& scene = Scene::Current();
     Collider* self = sideB ? e.b : e.a;

@@ -9,8 +9,9 @@
 // to the components of the object owning the body and, for a collider on a child object, to that
 // child's too; handlers may spawn, return, destroy and move objects. One enter and one exit per pair
 // of colliders. Stay comes every step while touching, except while both bodies sleep; it goes only
-// to pairs where some receiver overrides the stay handler when the enter is delivered. An inactive,
-// destroyed or since-reused side receives nothing; its partner gets the exit at the next delivery
+// to pairs where some receiver wants stays (Component::wantsContactStay) when the enter is
+// delivered. An inactive, destroyed or since-reused side receives nothing; its partner gets the exit
+// at the next delivery
 // (for a destroyed partner only within the same frame, while its memory lasts).
 #include <cstdint>
 #include <memory>
