@@ -64,17 +64,28 @@ def launch_scene():
     ])
 
 
+def top(y, size, x=0):
+    """A rectangle hung from the top edge: its centre `y` canvas units below it."""
+    return rect((0.5, 1), pos=(x, -y), size=size)
+
+
 def tab_button(name, caption, highlight, x):
-    return button(name, rect((0.5, 0.705), pos=(x, 0), size=(600, 160)), caption, NIGHT_2, WHITE, FONT_BUTTON,
+    return button(name, top(HOME_TABS_Y, (600, 150), x), caption, NIGHT_2, WHITE, FONT_BUTTON,
                   children=[node(highlight, [stretch(-10), image(icon("marker_active"), SUN, border=32,
                                                                   raycast=False)])])
 
 
+# The home screen hangs from the top edge and keeps a fixed strip at the bottom for the play button,
+# so the same layout reads in a tall phone (2500 units) and a wide window (about 1790 units).
+HOME_LOGO_Y, HOME_TITLE_Y, HOME_TABS_Y, HOME_PANEL_TOP, HOME_PANEL_BOTTOM = 150, 350, 510, 610, 300
+
+
 def home_panel(name, title, body):
     """One of the two overlapping panels of the home screen."""
-    return node(name, [{"type": "UIRect", "anchorMin": [0, 0.15], "anchorMax": [1, 0.665], "pivot": [0.5, 0.5],
-                        "anchoredPosition": [0, 0], "sizeDelta": [-100, 0]}, panel_image(PAPER)], [
-        label("txt_panelTitle", title, rect((0.5, 1), pos=(0, -80), size=(1100, 110)), FONT_BODY + 8),
+    return node(name, [{"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+                        "anchoredPosition": [0, (HOME_PANEL_BOTTOM - HOME_PANEL_TOP) / 2],
+                        "sizeDelta": [-100, -(HOME_PANEL_TOP + HOME_PANEL_BOTTOM)]}, panel_image(PAPER)], [
+        label("txt_panelTitle", title, rect((0.5, 1), pos=(0, -70), size=(1100, 110)), FONT_BODY + 8),
         body,
     ])
 
@@ -82,13 +93,14 @@ def home_panel(name, title, body):
 def home(slot_list, map_list):
     return screen("UIHome", "UIHome", children=[
         node("background", [stretch(), image(icon("bg_home"), WHITE)]),
-        *title_block(0.895, 0.8, 110, INK),
+        node("logo", [top(HOME_LOGO_Y, (460, 230)), image(icon("logo"), raycast=False, aspect=True)]),
+        label("txt_title", "Ombric Sandbox", top(HOME_TITLE_Y, (1300, 140)), 104, INK),
         tab_button("bt_newGame", "New Game", "tab_newGame", -310),
         tab_button("bt_loadGame", "Load Game", "tab_loadGame", 310),
         home_panel("img_panelLoadGame", "Your saved worlds", slot_list),
         home_panel("img_panelNewGame", "Pick a world to play", map_list),
-        button("bt_ombricdust", rect((0.5, 0.072), size=(680, 180)), "Play", GRASS, WHITE, FONT_TITLE,
-               icon_sprite=icon("icon_play")),
+        button("bt_ombricdust", rect((0.5, 0), pos=(0, HOME_PANEL_BOTTOM / 2), size=(680, 180)), "Play",
+               GRASS, WHITE, FONT_TITLE, icon_sprite=icon("icon_play")),
     ])
 
 
