@@ -1,6 +1,5 @@
 #include "app/DialogVerbs.h"
 
-#include <charconv>
 #include <string>
 
 #include "app/ScriptRunner.h"
@@ -17,24 +16,6 @@ constexpr float FRAME = 1.0f / 60.0f;
 // A press: the finger goes down (a frame drawn pressed), comes up (the click), and one frame more so
 // the next press is not lifted together with this one.
 constexpr int FRAMES_PER_PRESS = 3;
-
-VerbOutcome Failed(std::string why) {
-    VerbOutcome o;
-    o.failed = true;
-    o.message = std::move(why);
-    return o;
-}
-
-bool SlotNumber(C c, std::string& why) {
-    int n = -1;
-    if (c.args.size() == 1) {
-        const std::string& a = c.args[0];
-        auto res = std::from_chars(a.data(), a.data() + a.size(), n);
-        if (res.ec != std::errc() || res.ptr != a.data() + a.size()) n = -1;
-    }
-    if (n < 0) why = "takes one whole number (0 or more)";
-    return n >= 0;
-}
 
 bool IsShown(PopupName name) {
     const GameMgr* game = GameMgr::instance;
@@ -78,30 +59,35 @@ bool PressSlot(int slot, PopupName dialog, std::string& why) {
     return Press("slot" + std::to_string(slot), why);
 }
 
-// save N: the toolbar's save button, slot N, save, and the overwrite confirmation when it asks.
-VerbOutcome Save(C c) {
-    const int slot = std::stoi(c.args[0]);
-    std::string why;
-    if (!PressTool("bt_saveMap", why)) return Failed(why);
-    if (!PressSlot(slot, PopupName::PopupSaveLoad, why) || !Press("bt_save", why)) return Failed(why);
-    if (!PressIf(IsShown(PopupName::PopupConfirmSave), "bt_confirm", why)) return Failed(why);
-    return VerbOutcome::Frames(1);
-}
+// The path through a slot dialog: the toolbar's `tool` button, the slot, `action`, and `last` when
+// `asking` is shown then (it asks about the slot), else its frames all the same.
+struct SlotPath {
+    const char* tool;
+    PopupName dialog;
+    const char* action;
+    PopupName asking;
+    const char* last;
+};
 
+// save N: the toolbar's save button, slot N, save, and the overwrite confirmation when it asks.
+constexpr SlotPath SAVE{"bt_saveMap", PopupName::PopupSaveLoad, "bt_save", PopupName::PopupConfirmSave,
+                        "bt_confirm"};
 // load N: the toolbar's load button, slot N, load. An empty slot is refused by the dialog ("Slot is
 // empty!"), which is then closed: the world stays as it was.
-VerbOutcome Load(C c) {
+constexpr SlotPath LOAD{"bt_loadMap", PopupName::PopupLoad, "bt_load", PopupName::PopupLoad, "bt_close"};
+
+VerbOutcome ThroughSlotDialog(C c, const SlotPath& path) {
     const int slot = std::stoi(c.args[0]);
     std::string why;
-    if (!PressTool("bt_loadMap", why)) return Failed(why);
-    if (!PressSlot(slot, PopupName::PopupLoad, why) || !Press("bt_load", why)) return Failed(why);
-    if (!PressIf(IsShown(PopupName::PopupLoad), "bt_close", why)) return Failed(why);
+    if (!PressTool(path.tool, why) || !PressSlot(slot, path.dialog, why) || !Press(path.action, why) ||
+        !PressIf(IsShown(path.asking), path.last, why))
+        return VerbOutcome::Failed(why);
     return VerbOutcome::Frames(1);
 }
 
 }  // namespace
 
 void AddDialogVerbs(ScriptRunner& runner) {
-    runner.AddVerb("save", SlotNumber, Save);
-    runner.AddVerb("load", SlotNumber, Load);
+    runner.AddVerb("save", ScriptRunner::WholeNumber, [](C c) { return ThroughSlotDialog(c, SAVE); });
+    runner.AddVerb("load", ScriptRunner::WholeNumber, [](C c) { return ThroughSlotDialog(c, LOAD); });
 }

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/GameConfig.h"
+
 void ScriptRunner::AddVerb(const std::string& name, Check check, Run run) {
     verbs_[name] = {std::move(check), std::move(run)};
 }
@@ -64,4 +66,38 @@ float ScriptRunner::Arg(const ScriptCommand& c, size_t i) {
     float f = 0;
     if (i < c.args.size()) ParseFloat(c.args[i], f);
     return f;
+}
+
+bool ScriptRunner::NoArgs(const ScriptCommand& c, std::string& why) {
+    if (!c.args.empty()) why = "takes no arguments";
+    return c.args.empty();
+}
+
+bool ScriptRunner::WholeNumber(const ScriptCommand& c, std::string& why) {
+    int n = -1;
+    if (c.args.size() == 1) {
+        const std::string& a = c.args[0];
+        auto res = std::from_chars(a.data(), a.data() + a.size(), n);
+        if (res.ec != std::errc() || res.ptr != a.data() + a.size()) n = -1;
+    }
+    if (n < 0) why = "takes one whole number (0 or more)";
+    return n >= 0;
+}
+
+bool ScriptRunner::ItemName(const ScriptCommand& c, std::string& why) {
+    if (c.args.size() != 1) {
+        why = "takes one item name (a DotElementType such as Water)";
+        return false;
+    }
+    if (!ItemType(c.args[0])) {
+        why = "'" + c.args[0] + "' is not a DotElementType";
+        return false;
+    }
+    return true;
+}
+
+std::optional<DotElementType> ScriptRunner::ItemType(const std::string& name) {
+    for (const GameConfig::ElementInfo& row : GameConfig::Catalog())
+        if (name == row.typeName) return row.type;
+    return std::nullopt;
 }

@@ -3,19 +3,28 @@
 // before anything runs and, when run, says how long the script waits afterwards.
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "app/Script.h"
+#include "core/DotElementType.h"
 
 struct VerbOutcome {
-    int frames = 0;        // frames to run before the next command
-    double seconds = 0;    // or game seconds of frames (rounded up to whole frames)
-    bool failed = false;   // stops the script with exit code 2
-    std::string message;   // the reason when failed
+    int frames = 0;       // frames to run before the next command
+    double seconds = 0;   // or game seconds of frames (rounded up to whole frames)
+    bool failed = false;  // stops the script with exit code 2
+    std::string message;  // the reason when failed
 
     static VerbOutcome Frames(int n) {
         VerbOutcome o;
         o.frames = n;
+        return o;
+    }
+    static VerbOutcome Failed(std::string why) {
+        VerbOutcome o;
+        o.failed = true;
+        o.message = std::move(why);
         return o;
     }
 };
@@ -36,6 +45,11 @@ public:
     // Helpers for verb checks.
     static bool Floats(const ScriptCommand& c, size_t count, std::string& why);
     static float Arg(const ScriptCommand& c, size_t i);
+    static bool NoArgs(const ScriptCommand& c, std::string& why);
+    static bool WholeNumber(const ScriptCommand& c, std::string& why);  // one, 0 or more
+    // One argument naming a DotElementType (such as Water).
+    static bool ItemName(const ScriptCommand& c, std::string& why);
+    static std::optional<DotElementType> ItemType(const std::string& name);
 
 private:
     struct Verb {

@@ -35,23 +35,10 @@ UIGameplayOmbric* ShownToolbar() {
     return obj ? obj->GetComponent<UIGameplayOmbric>() : nullptr;
 }
 
-std::optional<DotElementType> TypeByName(const std::string& name) {
-    for (const GameConfig::ElementInfo& row : GameConfig::Catalog())
-        if (name == row.typeName) return row.type;
-    return std::nullopt;
-}
-
 const char* TabButton(ObjectType type) {
     for (const GameConfig::TabInfo& tab : GameConfig::Tabs())
         if (tab.type == type) return tab.button;
     return nullptr;
-}
-
-VerbOutcome Failed(std::string why) {
-    VerbOutcome o;
-    o.failed = true;
-    o.message = std::move(why);
-    return o;
 }
 
 // The presses after the first, each once the one before has clicked. An item button is scrolled into
@@ -112,51 +99,33 @@ void AddToolbarVerbs(ScriptRunner& runner) {
     runner.AddVerb(
         "select",
         [](C c, std::string& why) {
-            if (c.args.size() != 1) {
-                why = "takes one item name (a DotElementType such as Water)";
-                return false;
-            }
-            std::optional<DotElementType> type = TypeByName(c.args[0]);
-            if (!type)
-                why = "'" + c.args[0] + "' is not a DotElementType";
-            else if (GameConfig::ToolbarButton(*type).empty())
+            if (ScriptRunner::ItemName(c, why) &&
+                GameConfig::ToolbarButton(*ScriptRunner::ItemType(c.args[0])).empty())
                 why = "'" + c.args[0] + "' has no toolbar button";
             return why.empty();
         },
         [](C c) {
             UIGameplayOmbric* toolbar = ShownToolbar();
-            if (!toolbar) return Failed("the gameplay toolbar is not shown");
-            const DotElementType type = *TypeByName(c.args[0]);
+            if (!toolbar) return VerbOutcome::Failed("the gameplay toolbar is not shown");
+            const DotElementType type = *ScriptRunner::ItemType(c.args[0]);
             const UIGameplayOmbric::ItemButton* item = toolbar->FindItem(type);
-            if (!item) return Failed("the toolbar has no button for '" + c.args[0] + "'");
+            if (!item) return VerbOutcome::Failed("the toolbar has no button for '" + c.args[0] + "'");
             return PressSequence(
                 *toolbar, OnTab(*toolbar, item->info->type, std::string(GameConfig::ToolbarButton(type))),
                 type);
         });
 
     // eraser: the Tool tab when another is shown, then the eraser button.
-    runner.AddVerb(
-        "eraser",
-        [](C c, std::string& why) {
-            if (!c.args.empty()) why = "takes no arguments";
-            return c.args.empty();
-        },
-        [](C) {
-            UIGameplayOmbric* toolbar = ShownToolbar();
-            if (!toolbar) return Failed("the gameplay toolbar is not shown");
-            return PressSequence(*toolbar, OnTab(*toolbar, ObjectType::Tool, "bt_eraser"));
-        });
+    runner.AddVerb("eraser", ScriptRunner::NoArgs, [](C) {
+        UIGameplayOmbric* toolbar = ShownToolbar();
+        if (!toolbar) return VerbOutcome::Failed("the gameplay toolbar is not shown");
+        return PressSequence(*toolbar, OnTab(*toolbar, ObjectType::Tool, "bt_eraser"));
+    });
 
     // clear: the clear button at the top of the screen, then the confirmation.
-    runner.AddVerb(
-        "clear",
-        [](C c, std::string& why) {
-            if (!c.args.empty()) why = "takes no arguments";
-            return c.args.empty();
-        },
-        [](C) {
-            UIGameplayOmbric* toolbar = ShownToolbar();
-            if (!toolbar) return Failed("the gameplay toolbar is not shown");
-            return PressSequence(*toolbar, {"bt_clearOnTop", "bt_confirm"});
-        });
+    runner.AddVerb("clear", ScriptRunner::NoArgs, [](C) {
+        UIGameplayOmbric* toolbar = ShownToolbar();
+        if (!toolbar) return VerbOutcome::Failed("the gameplay toolbar is not shown");
+        return PressSequence(*toolbar, {"bt_clearOnTop", "bt_confirm"});
+    });
 }

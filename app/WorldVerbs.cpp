@@ -1,9 +1,7 @@
 #include "app/WorldVerbs.h"
 
-#include <charconv>
 #include <cstring>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <string>
 
 #include "app/ScriptRunner.h"
@@ -11,11 +9,11 @@
 #include "core/GameConfig.h"
 #include "core/GameMgr.h"
 #include "core/GeneralVariables.h"
-#include "ui/PopupMgr.h"
 #include "elements/BaseDotElement.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "maps/CreateMapController.h"
+#include "ui/PopupMgr.h"
 #include "world/GameplayScene.h"
 #include "world/OmbricDustMgr.h"
 
@@ -28,37 +26,8 @@ const char* TypeName(DotElementType type) {
     return row ? row->typeName : "?";
 }
 
-std::optional<DotElementType> TypeByName(const std::string& name) {
-    for (const GameConfig::ElementInfo& row : GameConfig::Catalog())
-        if (name == row.typeName) return row.type;
-    return std::nullopt;
-}
-
-bool NoArgs(C c, std::string& why) {
-    if (!c.args.empty()) why = "takes no arguments";
-    return c.args.empty();
-}
-
-bool WholeNumber(C c, std::string& why) {
-    int n = -1;
-    if (c.args.size() == 1) {
-        const std::string& a = c.args[0];
-        auto res = std::from_chars(a.data(), a.data() + a.size(), n);
-        if (res.ec != std::errc() || res.ptr != a.data() + a.size()) n = -1;
-    }
-    if (n < 0) why = "takes one whole number (0 or more)";
-    return n >= 0;
-}
-
 int Number(C c) {
     return std::stoi(c.args[0]);
-}
-
-VerbOutcome Failed(std::string why) {
-    VerbOutcome o;
-    o.failed = true;
-    o.message = std::move(why);
-    return o;
 }
 
 // Folds the counters into the hash of positions, rotations and velocities.
@@ -138,43 +107,37 @@ void AddWorldVerbs(ScriptRunner& runner) {
     runner.AddVerb(
         "select",
         [](C c, std::string& why) {
-            if (c.args.size() != 1) {
-                why = "takes one item name (a DotElementType such as Water)";
-                return false;
-            }
-            std::optional<DotElementType> type = TypeByName(c.args[0]);
-            if (!type)
-                why = "'" + c.args[0] + "' is not a DotElementType";
-            else if (!GameConfig::SpawnMode(*type))
+            if (ScriptRunner::ItemName(c, why) && !GameConfig::SpawnMode(*ScriptRunner::ItemType(c.args[0])))
                 why = "'" + c.args[0] + "' has no toolbar button";
             return why.empty();
         },
         [](C c) {
             std::string why;
             OmbricDustMgr* dust = World(why);
-            if (!dust) return Failed(why);
-            dust->SelectElement(*TypeByName(c.args[0]));
+            if (!dust) return VerbOutcome::Failed(why);
+            dust->SelectElement(*ScriptRunner::ItemType(c.args[0]));
             return VerbOutcome{};
         });
-    runner.AddVerb("eraser", NoArgs, [](C) {
+    runner.AddVerb("eraser", ScriptRunner::NoArgs, [](C) {
         std::string why;
         OmbricDustMgr* dust = World(why);
-        if (!dust) return Failed(why);
+        if (!dust) return VerbOutcome::Failed(why);
         dust->SelectEraser();
         return VerbOutcome{};
     });
-    runner.AddVerb("clear", NoArgs, [](C) {
+    runner.AddVerb("clear", ScriptRunner::NoArgs, [](C) {
         std::string why;
         OmbricDustMgr* dust = World(why);
-        if (!dust) return Failed(why);
+        if (!dust) return VerbOutcome::Failed(why);
         dust->ClearAll();
         return VerbOutcome{};
     });
-    runner.AddVerb("save", WholeNumber, [](C c) {
+    runner.AddVerb("save", ScriptRunner::WholeNumber, [](C c) {
         std::string why;
         OmbricDustMgr* dust = World(why);
         GameMgr* game = GameMgr::instance;
-        if (!dust || !game || !game->generalVariables) return Failed(why.empty() ? "no game running" : why);
+        if (!dust || !game || !game->generalVariables)
+            return VerbOutcome::Failed(why.empty() ? "no game running" : why);
         const int slot = Number(c);
         game->generalVariables->currentUserMap = slot;
         // The slot save the save dialog makes: the preview picture (when there is a screenshot
@@ -185,15 +148,15 @@ void AddWorldVerbs(ScriptRunner& runner) {
             dust->SaveCurrentUserMap(slot);
         return VerbOutcome{};
     });
-    runner.AddVerb("load", WholeNumber, [](C c) {
+    runner.AddVerb("load", ScriptRunner::WholeNumber, [](C c) {
         std::string why;
-        if (!World(why)) return Failed(why);
+        if (!World(why)) return VerbOutcome::Failed(why);
         GameplayScene::EnterUserMap(Number(c));
         return VerbOutcome{};
     });
-    runner.AddVerb("loadmap", WholeNumber, [](C c) {
+    runner.AddVerb("loadmap", ScriptRunner::WholeNumber, [](C c) {
         std::string why;
-        if (!World(why)) return Failed(why);
+        if (!World(why)) return VerbOutcome::Failed(why);
         GameplayScene::EnterDefaultMap(Number(c));
         return VerbOutcome{};
     });

@@ -44,6 +44,18 @@ void FireElement::Anchor() {
     rb->SetAngularVelocity(0);
 }
 
+bool FireElement::SetsAlight(const engine::GameObject& other) {
+    return other.CompareTag(Tags::ElementTag_Fire) || other.CompareTag(Tags::ElementTag_Thunder);
+}
+
+bool FireElement::Scorch(engine::GameObject& source, engine::GameObject& other) {
+    if (!source.activeInHierarchy()) return false;
+    if (auto* bomb = other.GetComponent<IBomb>()) bomb->StartExplode(0);
+    if (!other.activeInHierarchy() || !source.activeInHierarchy()) return false;
+    if (auto* burning = other.GetComponent<IFire>()) burning->Fire(-1);
+    return source.activeInHierarchy();
+}
+
 void FireElement::OnCreate() {
     BaseDotElement::OnCreate();
     defaultScale = transform().localScale();
@@ -126,12 +138,7 @@ void FireElement::OnParticleSystemStopped() {
 
 void FireElement::OnParticleHit(engine::GameObject& other) {
     BaseDotElement::OnParticleHit(other);
-    if (!gameObject().activeInHierarchy()) return;
-    if (auto* bomb = other.GetComponent<IBomb>()) bomb->StartExplode(0);
-    if (!other.activeInHierarchy() || !gameObject().activeInHierarchy()) return;
-    if (auto* fire = other.GetComponent<IFire>()) fire->Fire(-1);
-    if (!gameObject().activeInHierarchy()) return;
-    if (other.CompareTag(Tags::ElementTag_Ice)) {
+    if (Scorch(gameObject(), other) && other.CompareTag(Tags::ElementTag_Ice)) {
         StopFire();
         ReturnToPool();
     }

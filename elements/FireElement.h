@@ -44,6 +44,12 @@ public:
     static engine::Vec2 InsideUnitCircle();
     // Makes the flame stay where it is, on the block that burns (no fall, no push).
     void Anchor();
+    // Whether touching `other` sets what can burn burning: a flame or lightning.
+    static bool SetsAlight(const engine::GameObject& other);
+    // What the particles of a fire source do to what they hit: set it off if it explodes, then set it
+    // burning if it burns. False when the source is gone, or what it hit went before it could be set
+    // burning: the caller's own reaction is then skipped.
+    static bool Scorch(engine::GameObject& source, engine::GameObject& other);
 
     void OnCreate() override;
     void OnEnable() override;

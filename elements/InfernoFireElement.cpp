@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "core/IBomb.h"
-#include "core/IFire.h"
 #include "core/Tags.h"
+#include "elements/BurstCycle.h"
+#include "elements/FireElement.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectPool.h"
 #include "engine/Time.h"
@@ -16,6 +16,10 @@ void InfernoFireElement::OnCreate() {
     listParticle.clear();
     gameObject().GetComponentsInChildren<engine::ParticleSystem>(listParticle, true);
     if (own()) isTemplateLooping_ = own()->looping;
+}
+
+float InfernoFireElement::BlazeTime() const {
+    return (own() ? own()->startLifetimeConstant() : 0) + deltaLifetime;
 }
 
 void InfernoFireElement::PlayAll() {
@@ -42,7 +46,7 @@ void InfernoFireElement::OnEnable() {
     _cntDelayActiveTime = 0;
     // A reused source blazes like a new one, whatever its last use switched off.
     if (own()) own()->SetLooping(isTemplateLooping_);
-    _cntLifeTime = (own() ? own()->startLifetimeConstant() : 0) + deltaLifetime;
+    _cntLifeTime = BlazeTime();
     PlayAll();
 }
 
@@ -52,30 +56,17 @@ void InfernoFireElement::OnDisable() {
 }
 
 void InfernoFireElement::OnUpdate() {
-    const float dt = engine::Time::deltaTime();
-    if (_cntLifeTime > 0) {
-        _cntLifeTime -= dt;
-        if (_cntLifeTime < 0) {
-            StopAll();
-            _cntDelayActiveTime = delayActiveTime;
-        }
-    }
-    if (_cntDelayActiveTime > 0) {
-        _cntDelayActiveTime -= dt;
-        if (_cntDelayActiveTime < 0) {
+    StepBurstCycle(
+        _cntLifeTime, _cntDelayActiveTime, delayActiveTime, engine::Time::deltaTime(), [this] { StopAll(); },
+        [this] {
             PlayAll();
-            _cntLifeTime = (own() ? own()->startLifetimeConstant() : 0) + deltaLifetime;
-        }
-    }
+            return BlazeTime();
+        });
 }
 
 void InfernoFireElement::OnParticleHit(engine::GameObject& other) {
     BaseDotElement::OnParticleHit(other);
-    if (!gameObject().activeInHierarchy()) return;
-    if (auto* bomb = other.GetComponent<IBomb>()) bomb->StartExplode(0);
-    if (!other.activeInHierarchy() || !gameObject().activeInHierarchy()) return;
-    if (auto* fire = other.GetComponent<IFire>()) fire->Fire(-1);
-    if (gameObject().activeInHierarchy() && other.CompareTag(Tags::ElementTag_Ice))
+    if (FireElement::Scorch(gameObject(), other) && other.CompareTag(Tags::ElementTag_Ice))
         engine::ObjectPool::Return(&gameObject());
 }
 

@@ -29,6 +29,7 @@ public:
 
 private:
     engine::ParticleSystem* own() const { return listParticle.empty() ? nullptr : listParticle.front(); }
+    float BlazeTime() const;  // seconds of the next blaze
     void PlayAll();
     void StopAll();
     bool isTemplateLooping_ = true;

@@ -32,9 +32,9 @@ void SawDustElement::Ignite() {
 
 void SawDustElement::OnCollisionEnter(const engine::Collision& collision) {
     BaseDotElement::OnCollisionEnter(collision);
-    if (!gameObject().activeInHierarchy() || !collision.gameObject) return;
-    const engine::GameObject& other = *collision.gameObject;
-    if (other.CompareTag(Tags::ElementTag_Fire) || other.CompareTag(Tags::ElementTag_Thunder)) Ignite();
+    if (gameObject().activeInHierarchy() && collision.gameObject &&
+        FireElement::SetsAlight(*collision.gameObject))
+        Ignite();
 }
 
 void SawDustElement::OnParticleHit(engine::GameObject& other) {

@@ -1,6 +1,7 @@
 #include "elements/SnowElement.h"
 
 #include "core/IFire.h"
+#include "elements/BurstCycle.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/particles/ParticleSystem.h"
@@ -15,25 +16,23 @@ void SnowElement::OnEnable() {
     BaseDotElement::OnEnable();
     if (particle) particle->SetLooping(true);
     _cntDelayActiveTime = 0;
-    _cntLifeTime = (particle ? particle->startLifetimeConstant() : 0) + deltaLifetime;
+    _cntLifeTime = FallTime();
+}
+
+float SnowElement::FallTime() const {
+    return (particle ? particle->startLifetimeConstant() : 0) + deltaLifetime;
 }
 
 void SnowElement::OnUpdate() {
-    const float dt = engine::Time::deltaTime();
-    if (_cntLifeTime > 0) {
-        _cntLifeTime -= dt;
-        if (_cntLifeTime < 0) {
+    StepBurstCycle(
+        _cntLifeTime, _cntDelayActiveTime, delayActiveTime, engine::Time::deltaTime(),
+        [this] {
             if (particle) particle->Stop();
-            _cntDelayActiveTime = delayActiveTime;
-        }
-    }
-    if (_cntDelayActiveTime > 0) {
-        _cntDelayActiveTime -= dt;
-        if (_cntDelayActiveTime < 0) {
+        },
+        [this] {
             if (particle) particle->Play();
-            _cntLifeTime = (particle ? particle->startLifetimeConstant() : 0) + deltaLifetime;
-        }
-    }
+            return FallTime();
+        });
 }
 
 void SnowElement::OnParticleHit(engine::GameObject& other) {

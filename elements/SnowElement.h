@@ -21,4 +21,7 @@ public:
     void OnParticleSystemStopped() override;
 
     bool isSnowing() const { return _cntLifeTime > 0; }
+
+private:
+    float FallTime() const;  // seconds of the next fall
 };

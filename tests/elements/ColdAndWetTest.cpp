@@ -15,13 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "tests/elements/ElementTestSupport.h"
 
-using elementtest::ElementFixture;
-using elementtest::Probe;
-using engine::GameObject;
-using engine::ObjectPool;
-using engine::Vec2;
-using T = DotElementType;
-
+namespace elementtest {
 namespace {
 
 using ColdAndWetTest = ElementFixture;
@@ -185,3 +179,4 @@ TEST_F(ColdAndWetTest, SnowOnBurningCoalOnlyChangesItsFlameWhileIcePutsItOut) {
 }
 
 }  // namespace
+}  // namespace elementtest

@@ -1,6 +1,7 @@
 #pragma once
 // The running game of the world tests, with the shipped templates of the elements, a probe that
-// records every contract call it receives, and waits measured in frames.
+// records every contract call it receives, and waits measured in frames. The element tests live in
+// namespace elementtest, where the names below are at hand.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -19,6 +20,7 @@
 namespace elementtest {
 
 using engine::GameObject;
+using engine::ObjectPool;
 using engine::Vec2;
 using T = DotElementType;
 

@@ -13,13 +13,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "tests/elements/ElementTestSupport.h"
 
-using elementtest::ElementFixture;
-using elementtest::Probe;
-using engine::GameObject;
-using engine::ObjectPool;
-using engine::Vec2;
-using T = DotElementType;
-
+namespace elementtest {
 namespace {
 
 using FireTest = ElementFixture;
@@ -230,3 +224,4 @@ TEST_F(FireTest, BurntBlocksAndCloudsLeaveNothingWhenTheLooseMaterialIsAtItsLimi
 }
 
 }  // namespace
+}  // namespace elementtest

@@ -6,14 +6,12 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/Registration.h"
-#include "core/GameBootstrap.h"
 #include "core/GameEvents.h"
 #include "core/GameMgr.h"
 #include "core/GeneralVariables.h"
@@ -27,13 +25,14 @@
 #include "maps/CurrentMapData.h"
 #include "maps/ScreenCapture.h"
 #include "tests/core/CoreTestSupport.h"
+#include "tests/world/WorldTestSupport.h"
 #include "ui/PopupMgr.h"
 #include "world/GameplayScene.h"
 #include "world/OmbricDustMgr.h"
 
 namespace maptest {
 
-constexpr float FRAME = 1.0f / 60.0f;
+using worldtest::FRAME;
 
 // The data folder moved into a fresh temporary folder for the life of the object.
 class TempDataFolder {
@@ -58,7 +57,7 @@ private:
     std::filesystem::path dir_;
 };
 
-class MapDialogFixture : public ::testing::Test {
+class MapDialogFixture : public ::testing::Test, public worldtest::GameDriver<MapDialogFixture> {
 public:
     static void SetUpTestSuite() { RegisterAllComponents(); }
 
@@ -76,12 +75,7 @@ public:
         ASSERT_TRUE(platform->Init(360, 640, error)) << error;
         engine = std::make_unique<engine::Engine>(7);
         engine->renderer.SetDevice(&platform->device());
-        GameBootstrap::Start();
-        game = GameMgr::instance;
-        ASSERT_NE(game, nullptr);
-        ASSERT_NE(GameplayScene::Build(), nullptr);
-        dust = OmbricDustMgr::instance;
-        ASSERT_NE(dust, nullptr);
+        ASSERT_NO_FATAL_FAILURE(StartGame());
         Wait(GameMgr::TIME_LOADING + 0.2f);  // start-up ends on the home screen
         ASSERT_TRUE(game->popupMgr->IsShown(PopupName::UIHome));
         Press("bt_ombricdust");
@@ -93,14 +87,6 @@ public:
         engine.reset();
     }
 
-    void Tick(int frames = 1) { engine->Run(frames, FRAME); }
-    void Wait(float seconds) { Tick(static_cast<int>(std::ceil(seconds / FRAME))); }
-    // A press as a finger makes it: down, a frame, up, a frame, and one more before the next press.
-    void Press(const std::string& button) {
-        std::string why;
-        ASSERT_TRUE(engine::UISystem::PressButton(button, why)) << why;
-        Tick(3);
-    }
     void Show(PopupName name) {
         ASSERT_NE(game->popupMgr->ShowPopup(name, CanvasType::CanvasPopupGeneral), nullptr);
         Tick(2);
@@ -123,11 +109,6 @@ public:
     int Placed() const { return dust->cnt_dot_element; }
     std::string Document(int slot) const { return game->prefsMgr->GetUserMapData(slot); }
     std::filesystem::path Picture(int slot) const { return ScreenCapture::UserMapPictureFile(slot); }
-    std::vector<std::string> Texts() const {
-        std::vector<std::string> out;
-        for (const auto& t : game->popupMgr->popupTexts()) out.push_back(t.text);
-        return out;
-    }
     bool HasText(const std::string& text) const {
         for (const std::string& t : Texts())
             if (t == text) return true;

@@ -2,7 +2,6 @@
 // rate and update prompts, the back key and the text messages, driven as a player would.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
 #include <string>
 
@@ -18,6 +17,7 @@
 #include "engine/ui/UISystem.h"
 #include "services/RemoteConfigMgr.h"
 #include "tests/core/CoreTestSupport.h"
+#include "tests/world/WorldTestSupport.h"
 #include "ui/PopupMgr.h"
 #include "ui/SceneMgr.h"
 #include "world/GameplayScene.h"
@@ -25,9 +25,7 @@
 
 namespace {
 
-constexpr float FRAME = 1.0f / 60.0f;
-
-class ShellTest : public ::testing::Test {
+class ShellTest : public ::testing::Test, public worldtest::GameDriver<ShellTest> {
 public:
     static void SetUpTestSuite() { RegisterAllComponents(); }
 
@@ -35,38 +33,27 @@ public:
     LogCapture log;
     std::unique_ptr<engine::Engine> engine;
     GameMgr* game = nullptr;
+    OmbricDustMgr* dust = nullptr;
 
-    void SetUp() override { StartGame(); }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(Launch()); }
     void TearDown() override {
         engine.reset();
         engine::Application::Reset();
     }
 
     // One run of the program, up to the home screen.
-    void StartGame() {
+    void Launch() {
         engine.reset();
         engine::Application::Reset();
         engine = std::make_unique<engine::Engine>(3);
-        GameBootstrap::Start();
-        game = GameMgr::instance;
-        ASSERT_NE(game, nullptr);
-        ASSERT_NE(GameplayScene::Build(), nullptr);
+        ASSERT_NO_FATAL_FAILURE(StartGame());
         Wait(GameMgr::TIME_LOADING + 0.05f);
         ASSERT_TRUE(game->isStartupDone());
     }
     void Restart() {
         engine.reset();
         store.Reopen();
-        StartGame();
-    }
-
-    void Tick(int frames = 1) { engine->Run(frames, FRAME); }
-    void Wait(float seconds) { Tick(static_cast<int>(std::ceil(seconds / FRAME))); }
-    // Presses a shown button as a finger does; fails the test when no shown screen has it.
-    void Press(const char* name) {
-        std::string why;
-        ASSERT_TRUE(engine::UISystem::PressButton(name, why)) << name << ": " << why;
-        Tick(2);
+        ASSERT_NO_FATAL_FAILURE(Launch());
     }
     bool Shown(PopupName p) const { return game->popupMgr->IsShown(p); }
     GeneralVariables& gv() { return *game->generalVariables; }

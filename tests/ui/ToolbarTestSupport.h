@@ -4,15 +4,12 @@
 // an interstitial and a rewarded video ready.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "app/Registration.h"
-#include "core/GameBootstrap.h"
 #include "core/GameConfig.h"
 #include "core/GameMgr.h"
 #include "core/GeneralVariables.h"
@@ -25,20 +22,19 @@
 #include "engine/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/UISystem.h"
 #include "services/AdsMgr.h"
 #include "services/BaseAds.h"
 #include "tests/core/CoreTestSupport.h"
+#include "tests/world/WorldTestSupport.h"
 #include "ui/BtnElementType.h"
 #include "ui/PopupMgr.h"
 #include "ui/Toast.h"
 #include "ui/UIGameplayOmbric.h"
-#include "world/GameplayScene.h"
 #include "world/OmbricDustMgr.h"
 
 namespace toolbartest {
 
-constexpr float FRAME = 1.0f / 60.0f;
+using worldtest::FRAME;
 
 // A network whose ads are there when the test says so. Showing one calls back at once, as a player
 // watching it to the end would.
@@ -63,7 +59,7 @@ public:
     }
 };
 
-class ToolbarFixture : public ::testing::Test {
+class ToolbarFixture : public ::testing::Test, public worldtest::GameDriver<ToolbarFixture> {
 public:
     static void SetUpTestSuite() { RegisterAllComponents(); }
 
@@ -82,12 +78,7 @@ public:
         GameConfig::ResetLocks();
         engine::Application::Reset();
         engine = std::make_unique<engine::Engine>(11);
-        GameBootstrap::Start();
-        game = GameMgr::instance;
-        ASSERT_NE(game, nullptr);
-        ASSERT_NE(GameplayScene::Build(), nullptr);
-        dust = OmbricDustMgr::instance;
-        ASSERT_NE(dust, nullptr);
+        ASSERT_NO_FATAL_FAILURE(StartGame());
         auto network = std::make_unique<TestAds>();
         ads = network.get();
         ASSERT_NE(AdsMgr::instance, nullptr);
@@ -109,16 +100,6 @@ public:
         GameConfig::ResetLocks();
     }
 
-    void Tick(int frames = 1) { engine->Run(frames, FRAME); }
-    void Wait(float seconds) { Tick(static_cast<int>(std::ceil(seconds / FRAME))); }
-
-    // Presses a shown button as a finger does: down, a frame drawn pressed, up; then one frame more,
-    // so the next press does not land in the frame of this release.
-    void Press(std::string_view name) {
-        std::string why;
-        ASSERT_TRUE(engine::UISystem::PressButton(name, why)) << name << ": " << why;
-        Tick(3);
-    }
     // The home screen's play button, then the moment the toolbar places the floor.
     void OpenGameplay() {
         Press("bt_ombricdust");
@@ -175,11 +156,6 @@ public:
             n += g.activeInHierarchy() && e && e->elementType == type;
         });
         return n;
-    }
-    std::vector<std::string> Texts() const {
-        std::vector<std::string> out;
-        for (const auto& t : game->popupMgr->popupTexts()) out.push_back(t.text);
-        return out;
     }
     int Events(const std::string& name) const {
         return log.Count("analytics: " + name, engine::LogLevel::Info);

@@ -16,8 +16,6 @@
 #include "core/GameBootstrap.h"
 #include "core/GameMgr.h"
 #include "core/GeneralVariables.h"
-#include "ui/PopupMgr.h"
-#include "ui/SceneMgr.h"
 #include "core/PrefabsMgr.h"
 #include "elements/BaseDotElement.h"
 #include "engine/Engine.h"
@@ -26,8 +24,11 @@
 #include "engine/Prefab.h"
 #include "engine/Resources.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UISystem.h"
 #include "maps/CurrentMapData.h"
 #include "tests/core/CoreTestSupport.h"
+#include "ui/PopupMgr.h"
+#include "ui/SceneMgr.h"
 #include "world/GameplayScene.h"
 #include "world/OmbricDustMgr.h"
 
@@ -51,7 +52,44 @@ inline const engine::Prefab* TemplateOrStandIn(DotElementType type, const char* 
     return engine::Resources::AddPrefab(path, std::move(prefab));
 }
 
-class WorldFixture : public ::testing::Test {
+// The start-up, frame steps, presses and popup texts of a fixture of the running game, which has the
+// members `engine`, `game` and `dust`.
+template <class Fixture>
+class GameDriver {
+public:
+    void Tick(int frames = 1) { self().engine->Run(frames, FRAME); }
+    void Wait(float seconds) { Tick(static_cast<int>(std::ceil(seconds / FRAME))); }
+    // Presses a shown button as a finger does: down, a frame drawn pressed, up; then one frame more,
+    // so the next press does not land in the frame of this release.
+    void Press(std::string_view button) {
+        std::string why;
+        ASSERT_TRUE(engine::UISystem::PressButton(button, why)) << button << ": " << why;
+        Tick(3);
+    }
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> out;
+        for (const auto& t : self().game->popupMgr->popupTexts()) out.push_back(t.text);
+        return out;
+    }
+
+protected:
+    // The root manager and the gameplay scene from its template; fills `game` and `dust`. Call it
+    // inside ASSERT_NO_FATAL_FAILURE.
+    void StartGame() {
+        GameBootstrap::Start();
+        self().game = GameMgr::instance;
+        ASSERT_NE(self().game, nullptr);
+        ASSERT_NE(GameplayScene::Build(), nullptr);
+        self().dust = OmbricDustMgr::instance;
+        ASSERT_NE(self().dust, nullptr);
+    }
+
+private:
+    Fixture& self() { return static_cast<Fixture&>(*this); }
+    const Fixture& self() const { return static_cast<const Fixture&>(*this); }
+};
+
+class WorldFixture : public ::testing::Test, public GameDriver<WorldFixture> {
 public:
     static void SetUpTestSuite() { RegisterAllComponents(); }
 
@@ -62,12 +100,7 @@ public:
     GameMgr* game = nullptr;
 
     void SetUp() override {
-        GameBootstrap::Start();
-        game = GameMgr::instance;
-        ASSERT_NE(game, nullptr);
-        ASSERT_NE(GameplayScene::Build(), nullptr);
-        dust = OmbricDustMgr::instance;
-        ASSERT_NE(dust, nullptr);
+        ASSERT_NO_FATAL_FAILURE(StartGame());
         // Start-up ends on the home screen; the play button's path opens gameplay on the empty map.
         Wait(GameMgr::TIME_LOADING + 0.05f);
         ASSERT_TRUE(game->isStartupDone());
@@ -76,9 +109,6 @@ public:
         game->sceneMgr->LoadGameplayOmbric();
         Wait(0.2f);  // the toolbar places the floor
     }
-
-    void Tick(int frames = 1) { engine->Run(frames, FRAME); }
-    void Wait(float seconds) { Tick(static_cast<int>(std::ceil(seconds / FRAME))); }
 
     static engine::Vec2 Screen(engine::Vec2 world) {
         return engine::Camera::main()->WorldToScreenPoint(world);
@@ -121,11 +151,6 @@ public:
     }
     int Events(std::string_view name) const {
         return log.Count(std::string("analytics: ") + std::string(name), engine::LogLevel::Info);
-    }
-    std::vector<std::string> Texts() const {
-        std::vector<std::string> out;
-        for (const auto& t : game->popupMgr->popupTexts()) out.push_back(t.text);
-        return out;
     }
     // A document of `count` items of one type on a grid starting at `from`, `perRow` to a row.
     static std::string Document(DotElementType type, int count, engine::Vec2 from, int perRow = 40) {
