@@ -8,13 +8,12 @@
 #include "app/ScriptRunner.h"
 #include "core/GameConfig.h"
 #include "elements/BaseDotElement.h"
-#include "elements/CoalElement.h"
+#include "elements/CombustibleBlock.h"
 #include "elements/FireElement.h"
 #include "elements/IceElement.h"
 #include "elements/InfernoFireElement.h"
 #include "elements/SawDustElement.h"
 #include "elements/SnowElement.h"
-#include "elements/WoodElement.h"
 #include "engine/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics2D.h"
@@ -34,12 +33,9 @@ nlohmann::json Describe(const BaseDotElement& e) {
     j["type"] = TypeName(e.elementType);
     const engine::Vec3 p = e.transform().position();
     j["position"] = {p.x, p.y};
-    if (auto* wood = dynamic_cast<const WoodElement*>(&e)) {
-        j["isFiring"] = wood->isFiring;
-        j["hasFlame"] = static_cast<bool>(wood->fire);
-    } else if (auto* coal = dynamic_cast<const CoalElement*>(&e)) {
-        j["isFiring"] = coal->isFiring;
-        j["hasFlame"] = static_cast<bool>(coal->fire);
+    if (auto* block = dynamic_cast<const CombustibleBlock*>(&e)) {
+        j["isFiring"] = block->isFiring;
+        j["hasFlame"] = static_cast<bool>(block->fire);
     } else if (auto* dust = dynamic_cast<const SawDustElement*>(&e)) {
         j["isFiring"] = dust->isFiring;
     } else if (auto* flame = dynamic_cast<const FireElement*>(&e)) {

@@ -321,6 +321,7 @@ void ParticleSystem::Render(RenderContext& ctx) {
     const bool local = simulationSpace == SimulationSpace::Local;
     const Affine& world = transform().localToWorld();
     float turn = local ? transform().eulerAngles().z : 0;
+    ctx.SetBlendMode(blendMode);
     for (int i = 0; i < count_; ++i) {
         const Particle& p = particles_[static_cast<size_t>(i)];
         float size = SizeAt(p);

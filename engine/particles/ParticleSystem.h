@@ -11,11 +11,15 @@
 //
 // When emission has ended (looping off, or Stop) and the last particle is gone, OnParticleSystemStopped()
 // reaches every component of this object, once per Play.
+//
+// Particles draw with `blendMode`: Alpha covers what lies beneath; Additive adds colour times alpha to it,
+// so overlapping particles brighten each other (flames, sparks, glows).
 #include <cstdint>
 #include <vector>
 
 #include "engine/ObjectId.h"
 #include "engine/particles/FloatRange.h"
+#include "engine/render/RenderContext.h"
 #include "engine/render/Renderable.h"
 
 namespace engine {
@@ -76,6 +80,7 @@ public:
     ShapeModule shape;
     CollisionModule collision;
     const Sprite* sprite = nullptr;  // builtin/circle by default
+    BlendMode blendMode = BlendMode::Alpha;
 
     float startLifetimeConstant() const { return startLifetime.max; }
 

@@ -195,6 +195,21 @@ void ReadSpace(PS& ps, const FieldValue& v) {
         v.Warn("expected \"World\" or \"Local\"");
 }
 
+void ReadBlendMode(PS& ps, const FieldValue& v) {
+    static constexpr struct {
+        const char* name;
+        BlendMode mode;
+    } MODES[] = {
+        {"Alpha", BlendMode::Alpha}, {"Additive", BlendMode::Additive}, {"Multiply", BlendMode::Multiply}};
+    const json& j = v.json();
+    for (auto& m : MODES)
+        if (j == m.name) {
+            ps.blendMode = m.mode;
+            return;
+        }
+    v.Warn("expected \"Alpha\", \"Additive\" or \"Multiply\"");
+}
+
 }  // namespace
 
 void RegisterParticlesComponents() {
@@ -227,6 +242,7 @@ void RegisterParticlesComponents() {
         .Setter("shape", ReadShape)
         .Setter("collision", ReadCollision)
         .Field("sprite", &PS::sprite)
+        .Setter("blendMode", ReadBlendMode)
         .Setter("sortingOrder", [](PS& ps, const FieldValue& v) { v.Read(ps.sortingOrder); })
         .Setter("sortingLayer", [](PS& ps, const FieldValue& v) { Renderable::ReadSortingLayer(ps, v); });
 }

@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
+#include "engine/Log.h"
 #include "engine/Prefab.h"
 #include "engine/RegisterEngine.h"
 #include "engine/Time.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/RenderTexture.h"
+#include "tests/engine/render/HeadlessFixture.h"
 
 using namespace engine;
 
@@ -330,6 +335,93 @@ TEST(ParticleTemplate, FieldsLoadFromTemplateData) {
         Vec2 p = ps->WorldPosition(i);
         EXPECT_LE(p.Length(), 0.2f + 2 * 3 * STEP + 1e-4f);
         EXPECT_GE(p.y, 0.0f) << "a 90 degree arc around the up axis";
+    }
+}
+
+TEST(ParticleTemplate, BlendModeLoadsByNameAndDefaultsToAlpha) {
+    RegisterEngineComponents();
+    const struct {
+        const char* field;  // extra template text
+        BlendMode expected;
+        bool expectWarning;
+    } cases[] = {
+        {"", BlendMode::Alpha, false},
+        {R"(, "blendMode": "Additive")", BlendMode::Additive, false},
+        {R"(, "blendMode": "Multiply")", BlendMode::Multiply, false},
+        {R"(, "blendMode": "Glowing")", BlendMode::Alpha, true},
+        {R"(, "blendMode": 1)", BlendMode::Alpha, true},
+    };
+    std::vector<std::string> warnings;
+    struct SinkGuard {
+        ~SinkGuard() { Log::SetSink({}); }  // also when an assertion leaves early
+    } guard;
+    Log::SetSink([&](LogLevel level, std::string_view line) {
+        if (level != LogLevel::Info) warnings.emplace_back(line);
+    });
+    for (const auto& c : cases) {
+        Engine engine;
+        warnings.clear();
+        auto prefab = Prefab::FromJson(
+            std::string(R"({"name": "Glow", "components": [{"type": "ParticleSystem")") + c.field + "}]}",
+            "Test/particles/glow");
+        ASSERT_NE(prefab, nullptr) << c.field;
+        auto* ps = prefab->Instantiate({}, {})->GetComponent<ParticleSystem>();
+        ASSERT_NE(ps, nullptr);
+        EXPECT_EQ(ps->blendMode, c.expected) << c.field;
+        EXPECT_EQ(!warnings.empty(), c.expectWarning) << c.field;
+    }
+}
+
+// Two half-transparent dim orange particles overlapping over a grey background, drawn by a camera into a
+// render texture: 10 px per unit, world (0, 0) at pixel (20, 20).
+struct ParticleBlendTest : render_test::HeadlessFixture {};
+
+TEST_F(ParticleBlendTest, AdditiveParticlesBrightenWhatLiesBeneathWhereTheyOverlap) {
+    RenderTexture target(40, 40);
+    engine::Camera* cam = MakeCamera(render_test::GREY, 2);
+    cam->targetTexture = &target;
+    const struct {
+        BlendMode mode;
+        uint32_t single, overlap;
+    } cases[] = {
+        // 0.5 of (128, 64, 0) plus half of what is beneath: the background shows less under the overlap.
+        {BlendMode::Alpha, 0x604020FFu, 0x704010FFu},
+        // (64, 32, 0) added to what is beneath, once and twice: nothing gets darker.
+        {BlendMode::Additive, 0x806040FFu, 0xC08040FFu},
+    };
+    for (const auto& c : cases) {
+        ParticleSystem* ps = MakeEmitter(engine, "Fx", {-0.5f, 0, 0}, 0);
+        ps->simulationSpace = ParticleSystem::SimulationSpace::World;
+        ps->startSpeed = 0;
+        ps->startSize = 1.4f;
+        ps->startLifetime = 100;
+        ps->startColorA = ps->startColorB = Color::Rgba8(128, 64, 0, 128);
+        ps->blendMode = c.mode;
+        ps->gameObject().SetActive(true);
+        ps->sprite = Resources::LoadSprite("builtin/square");
+        ps->Emit(1);  // covers x in [-1.2, 0.2]
+        ps->transform().SetPosition({0.5f, 0, 0});
+        ps->Emit(1);  // covers x in [-0.2, 1.2]
+        Frame();
+        auto pic = target.ReadPixels();
+        ASSERT_TRUE(pic);
+        ASSERT_EQ(ps->particleCount(), 2);
+        auto near = [](uint32_t a, uint32_t b) {
+            for (int shift = 8; shift < 32; shift += 8)
+                if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 3) return false;
+            return true;
+        };
+        const struct {
+            int x;
+            uint32_t expected;
+        } samples[] = {{12, c.single}, {20, c.overlap}, {28, c.single}, {36, render_test::GREY}};
+        for (const auto& s : samples) {
+            uint32_t got = pic->GetPixelRgba8(s.x, 20);
+            EXPECT_TRUE(near(got, s.expected))
+                << "blend " << int(c.mode) << " at x " << s.x << ": " << render_test::Hex(got)
+                << ", expected " << render_test::Hex(s.expected);
+        }
+        Destroy(&ps->gameObject());
     }
 }
 
