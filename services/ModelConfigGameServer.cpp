@@ -7,8 +7,8 @@
 namespace {
 
 // One table drives reading and writing, so the two never disagree on a field.
-template <class F>
-void ForEachField(ModelConfigGameServer& m, F&& f) {
+template <class M, class F>
+void ForEachField(M& m, F&& f) {
     f("version_name", m.version_name);
     f("version_code", m.version_code);
     f("admob_show_banner", m.admob_show_banner);
@@ -53,8 +53,7 @@ std::optional<ModelConfigGameServer> ModelConfigGameServer::FromJson(std::string
 
 std::string ModelConfigGameServer::ToJson() const {
     nlohmann::json j = nlohmann::json::object();
-    ModelConfigGameServer copy = *this;
-    ForEachField(copy, [&](const char* key, auto& field) { j[key] = field; });
+    ForEachField(*this, [&](const char* key, const auto& field) { j[key] = field; });
     if (banner_reload) j["banner_reload"] = *banner_reload;
     return engine::JsonUtil::Write(j);
 }

@@ -50,7 +50,6 @@ engine::Canvas* FindCanvas(const char* name) {
 
 PopupMgr::PopupMgr(GameMgr& owner) : gameMgr(owner) {
     texts_.reserve(8);
-    for (int i = 0; i < POPUP_COUNT; ++i) entries_[i].path = PATHS[i];
     FindCanvases();
     if (ObjectLoading) ObjectLoading->SetActive(true);
     if (trCanvasLoading) trCanvasLoading->Show();
@@ -98,19 +97,20 @@ engine::Canvas* PopupMgr::GetCanvas(CanvasType canvasType) const {
 
 engine::GameObject* PopupMgr::ShowPopup(PopupName popupname, CanvasType canvasType) {
     const int i = static_cast<int>(popupname);
-    if (i < 0 || i >= POPUP_COUNT || !entries_[i].path) {
+    const char* path = ResourcePath(popupname);
+    if (!path) {
         engine::Log::Warning("PopupMgr: no screen " + std::to_string(i));
         return nullptr;
     }
     Entry& e = entries_[i];
     engine::Canvas* canvas = GetCanvas(canvasType);
     if (!canvas) {
-        engine::Log::Warning(std::string("PopupMgr: no canvas for ") + e.path);
+        engine::Log::Warning(std::string("PopupMgr: no canvas for ") + path);
         return nullptr;
     }
-    if (!e.prefab) e.prefab = engine::Resources::LoadPrefab(e.path);
+    if (!e.prefab) e.prefab = engine::Resources::LoadPrefab(path);
     if (!e.prefab) {
-        engine::Log::Warning(std::string("PopupMgr: no template '") + e.path + "'");
+        engine::Log::Warning(std::string("PopupMgr: no template '") + path + "'");
         return nullptr;
     }
     if (engine::GameObject* shown = GetShown(popupname)) {
@@ -158,11 +158,10 @@ void PopupMgr::ShowPopupText(std::string_view content, CanvasType canvasType) {
 }
 
 void PopupMgr::HideText(engine::GameObject* popup) {
-    // The oldest message still up is the one whose time ran out (they all stay the same time).
-    if (texts_.empty()) return;
+    // Messages all stay the same time, so the first with this popup is the one whose time ran out.
     auto it = std::find_if(texts_.begin(), texts_.end(), [popup](const PopupText& t) { return t.popup == popup; });
-    if (it == texts_.end()) it = texts_.begin();
-    if (it->popup && it->popup->activeSelf()) engine::UISystem::HideScreen(it->popup);
+    if (it == texts_.end()) return;
+    if (popup && popup->activeSelf()) engine::UISystem::HideScreen(popup);
     texts_.erase(it);
 }
 

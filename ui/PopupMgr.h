@@ -57,7 +57,6 @@ public:
         engine::GameObject* popup;
     };
     struct Entry {
-        const char* path = nullptr;  // nullptr: no entry
         const engine::Prefab* prefab = nullptr;
         engine::GameObject* shown = nullptr;
     };
@@ -88,6 +87,7 @@ public:
     // The shown instance, or nullptr.
     engine::GameObject* GetShown(PopupName popupname) const;
     bool IsShown(PopupName popupname) const { return GetShown(popupname) != nullptr; }
+    // The template's resource path; nullptr for a value with no entry.
     static const char* ResourcePath(PopupName popupname);
 
     void ShowPopupText(std::string_view content, CanvasType canvasType = CanvasType::CanvasPopupGeneral);
