@@ -13,7 +13,7 @@
 #include "app/UiVerbs.h"
 #include "app/WorldVerbs.h"
 #include "core/CoreReport.h"
-#include "core/GameBootstrap.h"
+#include "app/GameBootstrap.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"

@@ -6,7 +6,7 @@
 #include "core/GameMgr.h"
 #include "engine/Engine.h"
 #include "engine/ui/UISystem.h"
-#include "ui/PopupMgr.h"
+#include "core/PopupMgr.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "app/Registration.h"
 
+#include "app/GameBootstrap.h"
 #include "core/RegisterCore.h"
 #include "elements/RegisterElements.h"
 #include "engine/RegisterEngine.h"
@@ -14,6 +15,7 @@ void RegisterAllComponents() {
     static bool done = false;
     if (done) return;
     done = true;
+    GameBootstrap::Compose();  // a root manager made by hand gets the same sub-managers
     engine::RegisterEngineComponents();
     RegisterUtilComponents();
     RegisterCoreComponents();

@@ -15,7 +15,7 @@
 #include "engine/Routine.h"
 #include "engine/ui/UISystem.h"
 #include "ui/BtnElementType.h"
-#include "ui/PopupMgr.h"
+#include "core/PopupMgr.h"
 #include "ui/Toast.h"
 #include "ui/UIGameplayOmbric.h"
 

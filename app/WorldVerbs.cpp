@@ -13,7 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "maps/CreateMapController.h"
-#include "ui/PopupMgr.h"
+#include "core/PopupMgr.h"
 #include "world/GameplayScene.h"
 #include "world/OmbricDustMgr.h"
 
@@ -40,10 +40,10 @@ uint64_t WorldStateHash(const OmbricDustMgr* dust) {
     const uint64_t world = StateReport::WorldHash();
     bytes(&world, sizeof world);
     if (dust) {
-        const int32_t counters[] = {dust->cnt_dot_element, dust->cnt_human_element, dust->cnt_spark_element,
-                                    static_cast<int32_t>(dust->listObject.size())};
+        const int32_t counters[] = {dust->registry().cnt_dot_element(), dust->registry().cnt_human_element(), dust->registry().cnt_spark_element(),
+                                    static_cast<int32_t>(dust->registry().listObject().size())};
         bytes(counters, sizeof counters);
-        dust->dictCountElement.ForEach([&](DotElementType, int32_t n) { bytes(&n, sizeof n); });
+        dust->registry().dictCountElement().ForEach([&](DotElementType, int32_t n) { bytes(&n, sizeof n); });
     }
     return h;
 }
@@ -62,15 +62,15 @@ void AddWorldState(nlohmann::json& j) {
         j["cnt_dot_element"] = nullptr;
         return;
     }
-    j["cnt_dot_element"] = dust->cnt_dot_element;
-    j["cnt_human_element"] = dust->cnt_human_element;
-    j["cnt_spark_element"] = dust->cnt_spark_element;
+    j["cnt_dot_element"] = dust->registry().cnt_dot_element();
+    j["cnt_human_element"] = dust->registry().cnt_human_element();
+    j["cnt_spark_element"] = dust->registry().cnt_spark_element();
     nlohmann::json counts = nlohmann::json::object();
-    dust->dictCountElement.ForEach([&](DotElementType t, int32_t n) {
+    dust->registry().dictCountElement().ForEach([&](DotElementType t, int32_t n) {
         if (n != 0) counts[TypeName(t)] = n;
     });
     j["dictCountElement"] = counts;
-    j["listObject"] = dust->listObject.size();
+    j["listObject"] = dust->registry().listObject().size();
     nlohmann::json live = nlohmann::json::object();
     engine::Scene::Current().ForEachObject([&](engine::GameObject& g) {
         if (!g.activeInHierarchy()) return;
@@ -80,13 +80,13 @@ void AddWorldState(nlohmann::json& j) {
         }
     });
     j["live"] = live;
-    auto count = [](const std::vector<engine::ObjectRef>& list) {
+    auto count = [](std::span<const engine::ObjectRef> list) {
         int n = 0;
         for (const engine::ObjectRef& r : list) n += r.Get() != nullptr;
         return n;
     };
-    j["humanObjects"] = count(dust->humanObjects);
-    j["weaponObjects"] = count(dust->weaponObjects);
+    j["humanObjects"] = count(dust->registry().List(WorldList::Humans));
+    j["weaponObjects"] = count(dust->registry().List(WorldList::Weapons));
     j["minBoundGrid"] = {dust->minBoundGrid.x, dust->minBoundGrid.y};
     j["maxBoundGrid"] = {dust->maxBoundGrid.x, dust->maxBoundGrid.y};
     j["elementSelected"] = TypeName(dust->elementSelected);
@@ -143,7 +143,7 @@ void AddWorldVerbs(ScriptRunner& runner) {
         // The slot save the save dialog makes: the preview picture (when there is a screenshot
         // component), then the document.
         if (CreateMapController::instance)
-            CreateMapController::instance->OnClickSaveUserMapBtn();
+            CreateMapController::instance->SaveUserMap(slot);
         else
             dust->SaveCurrentUserMap(slot);
         return VerbOutcome{};

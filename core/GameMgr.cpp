@@ -7,15 +7,13 @@
 #include "core/GameEvents.h"
 #include "core/GeneralVariables.h"
 #include "core/LayermaskMgr.h"
-#include "ui/PopupMgr.h"
+#include "core/PopupMgr.h"
 #include "core/PrefabsMgr.h"
 #include "core/PrefsMgr.h"
-#include "services/RemoteConfigMgr.h"
-#include "ui/SceneMgr.h"
 #include "core/ServerMgr.h"
 #include "core/SpriteMgr.h"
 #include "core/TutorialMgr.h"
-#include "ui/UIMgr.h"
+#include "core/UIMgr.h"
 #include "core/XmlMgr.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -26,6 +24,7 @@
 #include "engine/services/SettingsStore.h"
 
 GameMgr* GameMgr::instance = nullptr;
+GameMgr::Modules GameMgr::modules;
 
 GameMgr::GameMgr() {
     wantsUpdate_ = wantsFixedUpdate_ = wantsLateUpdate_ = false;
@@ -70,7 +69,7 @@ void GameMgr::Startup() {
     Trace("PrefabsMgr");
     prefsMgr = std::make_unique<PrefsMgr>(*this);
     Trace("PrefsMgr");
-    sceneMgr = std::make_unique<SceneMgr>(*this);
+    if (modules.makeSceneMgr) sceneMgr = modules.makeSceneMgr(*this);
     Trace("SceneMgr");
     gameEvents = std::make_unique<GameEvents>(*this);
     Trace("GameEvents");
@@ -85,13 +84,13 @@ void GameMgr::Startup() {
     Trace("UIMgr");
     serverMgr = std::make_unique<ServerMgr>(*this);
     Trace("ServerMgr");
-    remoteConfigMgr = std::make_unique<RemoteConfigMgr>(*this);
+    if (modules.makeRemoteConfigMgr) remoteConfigMgr = modules.makeRemoteConfigMgr(*this);
     Trace("RemoteConfigMgr");
     // 4. The shared pictures.
     CreateSpriteMgr();
     Trace("SpriteMgr");
     // 5. Built-in configuration until a remote one arrives.
-    remoteConfigMgr->LoadDefaultConfig();
+    if (modules.loadDefaultConfig) modules.loadDefaultConfig(*this);
     Trace("LoadDefaultConfig");
     // 6.
     generalVariables->markTimeOpenGame = static_cast<float>(engine::Time::time());
@@ -154,7 +153,7 @@ void GameMgr::CompleteStartup() {
     }
     if (!prefsMgr->HasFirstPlay()) prefsMgr->SetFirstPlay();
     Trace("firstplay");
-    sceneMgr->LoadSceneHome();
+    if (modules.showHome) modules.showHome(*this);
     Trace("home");
     popupMgr->HideLoading();
     Trace("hideLoading");

@@ -33,9 +33,27 @@ class UIMgr;
 class XmlMgr;
 class ZoomController;
 
+// A sub-manager whose class lives above the core: only its maker knows the full type, so the
+// deleter travels with the pointer.
+template <class T>
+using UpperOwned = std::unique_ptr<T, void (*)(T*)>;
+
 class GameMgr : public engine::Component {
 public:
     static GameMgr* instance;
+
+    // What start-up needs from the layers above the core, supplied once by the program before the
+    // first GameMgr starts. Each maker runs at its place in the start-up order; a missing one
+    // leaves its manager empty.
+    struct Modules {
+        UpperOwned<SceneMgr> (*makeSceneMgr)(GameMgr&) = nullptr;
+        UpperOwned<RemoteConfigMgr> (*makeRemoteConfigMgr)(GameMgr&) = nullptr;
+        // The built-in configuration until a remote one arrives.
+        void (*loadDefaultConfig)(GameMgr&) = nullptr;
+        // The end of start-up: the home screen.
+        void (*showHome)(GameMgr&) = nullptr;
+    };
+    static Modules modules;
 
     // Fields in the order of the game's data model. Attached references are set by the scene-placed
     // managers themselves; owned ones are made during start-up, in the order of Startup().
@@ -45,7 +63,7 @@ public:
     std::unique_ptr<AudioMgr> audioMgr;
     std::unique_ptr<PopupMgr> popupMgr;
     std::unique_ptr<PrefsMgr> prefsMgr;
-    std::unique_ptr<SceneMgr> sceneMgr;
+    UpperOwned<SceneMgr> sceneMgr{nullptr, nullptr};
     std::unique_ptr<GameEvents> gameEvents;
     std::unique_ptr<XmlMgr> xmlMgr;
     std::unique_ptr<TutorialMgr> tutorialMgr;
@@ -54,7 +72,7 @@ public:
     std::unique_ptr<PrefabsMgr> prefabsMgr;
     NotificationMgr* notificationMgr = nullptr;
     std::unique_ptr<ServerMgr> serverMgr;
-    std::unique_ptr<RemoteConfigMgr> remoteConfigMgr;
+    UpperOwned<RemoteConfigMgr> remoteConfigMgr{nullptr, nullptr};
     SpriteMgr* spriteMgr = nullptr;        // on the shared-pictures object, a child of this one
     engine::Camera* mainCamera = nullptr;  // the world camera; the scene's main camera when not set
     ZoomController* zoomController = nullptr;

@@ -78,6 +78,6 @@ void PrefsMgr::SetIosConfig(std::string_view text) {
 std::string PrefsMgr::GetUserMapData(int32_t slot) const {
     return SettingsStore::Get().GetString(UserMapDataKey(slot));
 }
-void PrefsMgr::SetUserMapData(int32_t slot, std::string_view text) {
-    SettingsStore::Get().SetString(UserMapDataKey(slot), text);
+bool PrefsMgr::SetUserMapData(int32_t slot, std::string_view text) {
+    return SettingsStore::Get().SetString(UserMapDataKey(slot), text);
 }

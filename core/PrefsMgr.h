@@ -54,5 +54,6 @@ public:
     void SetIosConfig(std::string_view text);
 
     std::string GetUserMapData(int32_t slot) const;  // empty when absent
-    void SetUserMapData(int32_t slot, std::string_view text);
+    // True once the document is durable in the store.
+    bool SetUserMapData(int32_t slot, std::string_view text);
 };

@@ -5,6 +5,7 @@
 #include "core/GameConfig.h"
 #include "core/GameEvents.h"
 #include "core/GameMgr.h"
+#include "core/IWorldRegistry.h"
 #include "core/PrefabsMgr.h"
 #include "core/Tags.h"
 #include "engine/GameObject.h"
@@ -13,7 +14,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
-#include "world/OmbricDustMgr.h"
 
 using engine::GameObject;
 using T = DotElementType;
@@ -104,36 +104,13 @@ void BaseDotElement::OnCreate() {
     bodyType = rb->bodyType();
 }
 
-void BaseDotElement::ChangeCounter(int32_t delta) const {
-    OmbricDustMgr* dust = OmbricDustMgr::instance;
-    if (!dust) return;
-    const Counter c = CounterOf(elementType);
-    switch (c.kind) {
-        case CounterKind::DotElement:
-            dust->cnt_dot_element += delta;
-            break;
-        case CounterKind::Spark:
-            dust->cnt_spark_element += delta;
-            break;
-        case CounterKind::Dict:
-            dust->dictCountElement[c.key] += delta;
-            break;
-        case CounterKind::None:
-            break;
-    }
-}
-
 void BaseDotElement::OnEnable() {
     // 1.
     StopAllRoutines();
     // 2. The record holds the pose of this moment and is never updated while the item lives.
-    engine::Transform& t = transform();
-    record_ = BaseDotElementData{};
-    record_.elementType = elementType;
-    record_.position = t.position();
-    record_.rotation = t.eulerAngles();
-    baseDotElementData = &record_;
-    if (OmbricDustMgr::instance) OmbricDustMgr::instance->listObject.Add(&record_);
+    IWorldRegistry* world = IWorldRegistry::instance;
+    baseDotElementData = world ? world->Join(elementType, gameObject()) : nullptr;
+    registrySerial_ = world ? world->serial() : 0;
     // 3. A reused body also drops the motion of its last use: a fresh grain starts at rest.
     if (rb) {
         rb->SetGravityScale(gravityScale);
@@ -148,13 +125,14 @@ void BaseDotElement::OnEnable() {
     if (GameEvents* events = Events())
         despawnSubscription_ = events->onDespawnAllElement.Subscribe([this] { DespawnThis(); });
     // 6.
-    ChangeCounter(+1);
     if (elementType == T::Ash) DespawnGameObect();
 }
 
 void BaseDotElement::OnDisable() {
     // 1.
-    if (OmbricDustMgr::instance) OmbricDustMgr::instance->listObject.Remove(baseDotElementData);
+    if (IWorldRegistry* world = IWorldRegistry::instance;
+        world && baseDotElementData && world->serial() == registrySerial_)
+        world->Leave(baseDotElementData);
     baseDotElementData = nullptr;
     // 2. Constraints come back at the next activation.
     if (rb) {
@@ -166,8 +144,6 @@ void BaseDotElement::OnDisable() {
     if (GameEvents* events = Events()) events->onDespawnAllElement.Unsubscribe(despawnSubscription_);
     despawnSubscription_ = 0;
     // 4.
-    ChangeCounter(-1);
-    // 5.
     StopAllRoutines();
 }
 
@@ -240,10 +216,10 @@ void BaseDotElement::SparkBurst(GameObject& other) {
     DespawnThis();
     if (!other.CompareTag(Tags::ElementTag_Thunder)) engine::ObjectPool::Return(&other);
     // 3. Read once: the sparks raise the counter as they come, but the number is fixed now.
-    OmbricDustMgr* dust = OmbricDustMgr::instance;
+    IWorldRegistry* world = IWorldRegistry::instance;
     GameMgr* game = GameMgr::instance;
-    if (!dust || !game || !game->prefabsMgr) return;
-    const int32_t count = dust->cnt_spark_element;
+    if (!world || !game || !game->prefabsMgr) return;
+    const int32_t count = world->cnt_spark_element();
     if (count >= GameConfig::LIMIT_SPARK_ELEMENT) return;
     // 4.
     const int32_t n = 12 - (count < 0 ? 0 : count) / 10;
@@ -253,6 +229,6 @@ void BaseDotElement::SparkBurst(GameObject& other) {
     for (int32_t i = 0; i < n; ++i) {
         const float angle = 360.0f / static_cast<float>(n) * static_cast<float>(i);
         GameObject* s = engine::ObjectPool::Spawn(*spark, at, engine::Quat::Euler(0, 0, angle));
-        if (s) dust->AdoptIntoWorld(*s);
+        if (s) world->AdoptIntoWorld(*s);
     }
 }

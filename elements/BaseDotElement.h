@@ -10,12 +10,12 @@
 #include "core/DotElementType.h"
 #include "core/MulticastEvent.h"
 #include "engine/Component.h"
-#include "maps/BaseDotElementData.h"
 
 namespace engine {
 class Rigidbody;
 enum class BodyType;
 }  // namespace engine
+class BaseDotElementData;
 
 class BaseDotElement : public engine::Component {
 public:
@@ -39,7 +39,7 @@ public:
 
     float cntLifeTime = 0;
     bool startDespawn = false;
-    // This item's record in listObject while active, else nullptr.
+    // This item's record in listObject while active (owned by the world registry), else nullptr.
     BaseDotElementData* baseDotElementData = nullptr;
 
     BaseDotElement();
@@ -65,8 +65,6 @@ public:
     void SparkBurst(engine::GameObject& other);
 
 private:
-    void ChangeCounter(int32_t delta) const;
-
-    BaseDotElementData record_;  // reused on every activation: registering allocates nothing
     MulticastEvent::Id despawnSubscription_ = 0;
+    uint32_t registrySerial_ = 0;  // the registry that holds baseDotElementData
 };

@@ -10,16 +10,16 @@
 #include "engine/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
-#include "world/OmbricDustMgr.h"
+#include "core/IWorldRegistry.h"
 
 namespace {
 
 void SpawnAsh(engine::Vec3 at) {
-    OmbricDustMgr* dust = OmbricDustMgr::instance;
+    IWorldRegistry* world = IWorldRegistry::instance;
     GameMgr* game = GameMgr::instance;
-    if (!dust || !game || !game->prefabsMgr || dust->cnt_dot_element >= GameConfig::LIMIT_DOT_ELEMENT) return;
+    if (!world || !game || !game->prefabsMgr || world->cnt_dot_element() >= GameConfig::LIMIT_DOT_ELEMENT) return;
     if (const engine::Prefab* ash = game->prefabsMgr->GetDotElementPrefab(DotElementType::Ash))
-        if (engine::GameObject* g = engine::ObjectPool::Spawn(*ash, at)) dust->AdoptIntoWorld(*g);
+        if (engine::GameObject* g = engine::ObjectPool::Spawn(*ash, at)) world->AdoptIntoWorld(*g);
 }
 
 }  // namespace

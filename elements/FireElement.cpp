@@ -13,7 +13,7 @@
 #include "engine/Time.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Rigidbody.h"
-#include "world/OmbricDustMgr.h"
+#include "core/IWorldRegistry.h"
 
 FireElement* FireElement::SpawnFlame(engine::Vec3 at) {
     GameMgr* game = GameMgr::instance;
@@ -22,7 +22,7 @@ FireElement* FireElement::SpawnFlame(engine::Vec3 at) {
     if (!prefab) return nullptr;
     engine::GameObject* g = engine::ObjectPool::Spawn(*prefab, at);
     if (!g) return nullptr;
-    if (OmbricDustMgr::instance) OmbricDustMgr::instance->AdoptIntoWorld(*g);
+    if (IWorldRegistry::instance) IWorldRegistry::instance->AdoptIntoWorld(*g);
     return g->GetComponent<FireElement>();
 }
 
@@ -117,13 +117,13 @@ bool FireElement::isLooping() const {
 }
 
 void FireElement::ReturnToPool() {
-    if (OmbricDustMgr::instance) OmbricDustMgr::instance->AdoptIntoWorld(gameObject());
+    if (IWorldRegistry::instance) IWorldRegistry::instance->AdoptIntoWorld(gameObject());
     SetDefaultScale();
     engine::ObjectPool::Return(&gameObject());
 }
 
 void FireElement::BurnOn(float time) {
-    if (OmbricDustMgr::instance) OmbricDustMgr::instance->AdoptIntoWorld(gameObject());
+    if (IWorldRegistry::instance) IWorldRegistry::instance->AdoptIntoWorld(gameObject());
     Fire(time);
     isBurningOn_ = true;
 }

@@ -9,7 +9,7 @@
 #include "engine/ObjectPool.h"
 #include "engine/Time.h"
 #include "engine/particles/ParticleSystem.h"
-#include "world/OmbricDustMgr.h"
+#include "core/IWorldRegistry.h"
 
 void InfernoFireElement::OnCreate() {
     BaseDotElement::OnCreate();
@@ -71,5 +71,5 @@ void InfernoFireElement::OnParticleHit(engine::GameObject& other) {
 }
 
 void InfernoFireElement::OnParticleSystemStopped() {
-    if (OmbricDustMgr::instance) OmbricDustMgr::instance->AdoptIntoWorld(gameObject());
+    if (IWorldRegistry::instance) IWorldRegistry::instance->AdoptIntoWorld(gameObject());
 }

@@ -5,7 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/particles/ParticleSystem.h"
-#include "world/OmbricDustMgr.h"
+#include "core/IWorldRegistry.h"
 
 void SnowElement::OnCreate() {
     BaseDotElement::OnCreate();
@@ -41,5 +41,5 @@ void SnowElement::OnParticleHit(engine::GameObject& other) {
 }
 
 void SnowElement::OnParticleSystemStopped() {
-    if (OmbricDustMgr::instance) OmbricDustMgr::instance->AdoptIntoWorld(gameObject());
+    if (IWorldRegistry::instance) IWorldRegistry::instance->AdoptIntoWorld(gameObject());
 }

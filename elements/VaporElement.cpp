@@ -7,7 +7,7 @@
 #include "engine/ObjectPool.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
-#include "world/OmbricDustMgr.h"
+#include "core/IWorldRegistry.h"
 
 void VaporElement::OnEnable() {
     BaseDotElement::OnEnable();
@@ -18,11 +18,11 @@ void VaporElement::OnUpdate() {
     // Clouds do not fall away: they only rain.
     cntTimeCondense -= engine::Time::deltaTime();
     if (cntTimeCondense >= 0) return;
-    OmbricDustMgr* dust = OmbricDustMgr::instance;
+    IWorldRegistry* world = IWorldRegistry::instance;
     GameMgr* game = GameMgr::instance;
-    if (dust && game && game->prefabsMgr && dust->cnt_dot_element < GameConfig::LIMIT_DOT_ELEMENT)
+    if (world && game && game->prefabsMgr && world->cnt_dot_element() < GameConfig::LIMIT_DOT_ELEMENT)
         if (const engine::Prefab* water = game->prefabsMgr->GetDotElementPrefab(DotElementType::Water))
             if (engine::GameObject* drop = engine::ObjectPool::Spawn(*water, transform().position()))
-                dust->AdoptIntoWorld(*drop);
+                world->AdoptIntoWorld(*drop);
     engine::ObjectPool::Return(&gameObject());
 }

@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "app/Registration.h"
-#include "core/GameBootstrap.h"
+#include "app/GameBootstrap.h"
 #include "core/GameConfig.h"
 #include "core/GameMgr.h"
 #include "engine/Engine.h"
@@ -83,11 +83,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(again.listElement.size() == doc.listElement.size());
 
     // Rebuild it in the world, let it take a physics step, and clear it away again.
-    const int created = dust.RebuildWorld(doc);
+    const int created = dust.RebuildWorld(doc.listElement);
     Check(created >= 0 && static_cast<size_t>(created) <= doc.listElement.size());
     engine::Engine::Get().Tick(1.0f / 60.0f);
     dust.ClearAll();
-    Check(dust.listObject.empty());
-    Check(dust.cnt_dot_element == 0 && dust.cnt_spark_element == 0);
+    Check(dust.registry().listObject().empty());
+    Check(dust.registry().cnt_dot_element() == 0 && dust.registry().cnt_spark_element() == 0);
     return 0;
 }

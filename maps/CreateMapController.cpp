@@ -39,28 +39,44 @@ std::string CreateMapController::AuthoredMapFile(int32_t map) {
     return folder + "/Map " + std::to_string(map) + ".json";
 }
 
-void CreateMapController::OnClickSaveUserMapBtn() {
-    GameMgr* game = GameMgr::instance;
+SaveResult CreateMapController::SaveUserMap(int32_t slot) {
+    SaveResult result;
     OmbricDustMgr* dust = OmbricDustMgr::instance;
-    if (!game || !game->generalVariables || !dust) return;
-    const int32_t n = game->generalVariables->currentUserMap;
+    if (!dust) return result;
     try {
-        if (screenCapture)
-            screenCapture->SaveToPNGUserMap(n);
-        else
-            engine::Log::Warning("CreateMapController: no screenshot component; slot " + std::to_string(n) +
+        if (screenCapture) {
+            screenCapture->SaveToPNGUserMap(slot);
+            result.isPictureWritten = true;
+        } else {
+            engine::Log::Warning("CreateMapController: no screenshot component; slot " + std::to_string(slot) +
                                  " is saved without a preview picture");
-        dust->SaveCurrentUserMap(n);
-        engine::Log::Info("Save Current User Map " + std::to_string(n) + " successfully!!!");
+        }
     } catch (const std::exception& e) {
         LogFailure(e);
+        return result;
     }
+    const MapWriteResult written = dust->SaveCurrentUserMap(slot);
+    result.isDocumentWritten = written.isWritten;
+    result.isCommitted = written.isCommitted;
+    if (result.isSaved())
+        engine::Log::Info("Save Current User Map " + std::to_string(slot) + " successfully!!!");
+    else if (!written.isWritten)
+        engine::Log::Error("slot " + std::to_string(slot) + ": the document was not written");
+    else if (!written.isCommitted)
+        engine::Log::Error("slot " + std::to_string(slot) + ": the settings store kept the document in memory only");
+    return result;
 }
 
-void CreateMapController::OnClickSaveDefaultMapBtn() {
+SaveResult CreateMapController::OnClickSaveUserMapBtn() {
+    GameMgr* game = GameMgr::instance;
+    if (!game || !game->generalVariables) return {};
+    return SaveUserMap(game->generalVariables->currentUserMap);
+}
+
+bool CreateMapController::OnClickSaveDefaultMapBtn() {
     GameMgr* game = GameMgr::instance;
     OmbricDustMgr* dust = OmbricDustMgr::instance;
-    if (!game || !game->generalVariables || !game->prefsMgr || !dust) return;
+    if (!game || !game->generalVariables || !game->prefsMgr || !dust) return false;
     GeneralVariables& gv = *game->generalVariables;
     try {
         if (gv.currentDefaultMap == 0) {
@@ -70,9 +86,11 @@ void CreateMapController::OnClickSaveDefaultMapBtn() {
         }
         const int32_t n = gv.currentDefaultMap;
         if (screenCapture) screenCapture->SaveToPNGDefaultMap(n);
-        dust->SaveCurrentDefaultMap(n);
+        if (!dust->SaveCurrentDefaultMap(n)) return false;
         engine::Log::Info("Save Current Default Map " + std::to_string(n) + " successfully!!!");
+        return true;
     } catch (const std::exception& e) {
         LogFailure(e);
+        return false;
     }
 }

@@ -9,6 +9,14 @@
 
 class IMapPreviewWriter;
 
+// What a save got done: the preview picture, the document handed to the store, the store's commit.
+struct SaveResult {
+    bool isPictureWritten = false;
+    bool isDocumentWritten = false;
+    bool isCommitted = false;
+    bool isSaved() const { return isPictureWritten && isDocumentWritten && isCommitted; }
+};
+
 class CreateMapController : public engine::Component {
 public:
     static CreateMapController* instance;
@@ -22,11 +30,14 @@ public:
     ~CreateMapController() override;
     void OnCreate() override;
 
-    // Slot currentUserMap: preview picture, then the document. Any failure is logged and nothing
-    // else happens.
-    void OnClickSaveUserMapBtn();
-    // Authoring only: built-in map currentDefaultMap (a new one when 0 is chosen).
-    void OnClickSaveDefaultMapBtn();
+    // The preview picture of `slot`, then its document. A picture that cannot be written stops the
+    // save (logged) before the document is touched.
+    SaveResult SaveUserMap(int32_t slot);
+    // The same for the chosen slot (currentUserMap).
+    SaveResult OnClickSaveUserMapBtn();
+    // Authoring only: built-in map currentDefaultMap (a new one when 0 is chosen). Returns whether
+    // its document was written.
+    bool OnClickSaveDefaultMapBtn();
 
     // "<folder>/Map {n}.json" of an authored built-in map.
     static std::string AuthoredMapFile(int32_t map);

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "maps/BaseDotElementData.h"
+#include "world/BaseDotElementData.h"
 
 class ElementRecordList;
 

@@ -2,8 +2,8 @@
 // Base of the map dialogs that stop the world while they are up (save/load, load, map chooser, clear
 // confirmation): shown, they set the gameplay lock and raise onPauseGame; hidden, they clear the lock
 // and raise onResumeGame.
-#include "ui/BaseUI.h"
-#include "ui/PopupMgr.h"
+#include "core/BaseUI.h"
+#include "core/PopupMgr.h"
 
 class MapDialog : public BaseUI {
 public:

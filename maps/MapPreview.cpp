@@ -10,7 +10,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "maps/SelectMapManager.h"
 
 MapPreview::MapPreview() {
     wantsUpdate_ = wantsFixedUpdate_ = wantsLateUpdate_ = false;
@@ -24,8 +23,8 @@ void MapPreview::OnCreate() {
     if (engine::Transform* t = transform().FindRecursive("current")) current = &t->gameObject();
     if (auto* button = GetComponent<engine::Button>())
         button->onClick.AddListener([this] {
-            if (auto* list = GetComponentInParent<SelectMapManager>())
-                list->Choose(index);
+            if (onChosen)
+                onChosen(index);
             else if (GameMgr::instance && GameMgr::instance->generalVariables)
                 GameMgr::instance->generalVariables->currentDefaultMap = index;
         });

@@ -2,6 +2,7 @@
 // One built-in map in a map list (the map chooser, the home screen): its picture "img_preview", its
 // name "txt_name" and the "current" marker of the chosen map. Pressing it chooses the map.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/Component.h"
@@ -19,6 +20,9 @@ public:
     engine::Image* imgPreview = nullptr;
     engine::Text* txtName = nullptr;
     engine::GameObject* current = nullptr;
+    // What pressing it does: set by the map list that holds it; without one, the press chooses
+    // this map as currentDefaultMap.
+    std::function<void(int32_t map)> onChosen;
 
     MapPreview();
     void OnCreate() override;

@@ -4,7 +4,7 @@
 
 #include "core/GameMgr.h"
 #include "services/AdsMgr.h"
-#include "ui/UIMgr.h"
+#include "core/UIMgr.h"
 
 void PopupConfirmClear::OnCreate() {
     MapDialog::OnCreate();

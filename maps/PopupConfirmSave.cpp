@@ -4,10 +4,9 @@
 
 #include "core/GameMgr.h"
 #include "engine/ui/Text.h"
-#include "maps/PopupSaveLoad.h"
 #include "maps/ScreenCapture.h"
-#include "ui/PopupMgr.h"
-#include "ui/UIMgr.h"
+#include "core/PopupMgr.h"
+#include "core/UIMgr.h"
 
 void PopupConfirmSave::OnCreate() {
     BaseUI::OnCreate();
@@ -42,7 +41,9 @@ void PopupConfirmSave::SetUIEvents() {
     OnClick("bt_cancel", [this] { OnClickCancel(); });
 }
 
-void PopupConfirmSave::SetContent(int32_t slot) {
+void PopupConfirmSave::SetContent(int32_t slot, std::function<void(int32_t)> save) {
+    slot_ = slot;
+    save_ = std::move(save);
     if (txtTitle) txtTitle->SetText("Save To Slot " + std::to_string(slot + 1) + "?");
 }
 
@@ -52,7 +53,7 @@ void PopupConfirmSave::Close() {
 }
 
 void PopupConfirmSave::OnClickConfirm() {
-    PopupSaveLoad::SaveChosenSlot();
+    if (save_) save_(slot_);
     Close();
 }
 

@@ -2,8 +2,9 @@
 // Asks before a filled slot is overwritten: "txt_title", "content", confirm ("bt_confirm") and
 // cancel ("bt_cancel"). It does not stop the world. Registers itself in the UI manager.
 #include <cstdint>
+#include <functional>
 
-#include "ui/BaseUI.h"
+#include "core/BaseUI.h"
 
 namespace engine {
 class Text;
@@ -17,8 +18,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
-    // The title names the slot: "Save To Slot {slot + 1}?".
-    void SetContent(int32_t slot);
+    // The slot a confirmation saves into, and the save it makes; the title names the slot:
+    // "Save To Slot {slot + 1}?".
+    void SetContent(int32_t slot, std::function<void(int32_t slot)> save);
     void OnClickConfirm();
     void OnClickCancel();
 
@@ -28,4 +30,6 @@ protected:
 
 private:
     void Close();
+    int32_t slot_ = 0;
+    std::function<void(int32_t)> save_;
 };

@@ -6,11 +6,9 @@
 #include "core/GeneralVariables.h"
 #include "core/PrefsMgr.h"
 #include "maps/CreateMapController.h"
-#include "maps/CurrentMapData.h"
 #include "maps/PopupConfirmSave.h"
 #include "maps/ScreenCapture.h"
 #include "services/AdsMgr.h"
-#include "world/OmbricDustMgr.h"
 
 void PopupSaveLoad::SetUIEvents() {
     PopupLoad::SetUIEvents();
@@ -34,36 +32,24 @@ void PopupSaveLoad::OnClickSave() {
     if (!CreateMapController::instance) {
         game->popupMgr->ShowPopupText("Saving Failed !");
     } else if (game->prefsMgr->GetUserMapData(slot).empty()) {
-        SaveChosenSlot();
+        SaveSlot(slot);
     } else if (auto* confirm = game->popupMgr->ShowPopup<PopupConfirmSave>(PopupName::PopupConfirmSave,
                                                                            CanvasType::CanvasPopupGeneral)) {
-        confirm->SetContent(slot);
+        confirm->SetContent(slot, [](int32_t chosen) { SaveSlot(chosen); });
     }
     Close();
 }
 
-void PopupSaveLoad::SaveChosenSlot() {
+SaveResult PopupSaveLoad::SaveSlot(int32_t slot) {
     GameMgr* game = GameMgr::instance;
-    if (!game || !game->generalVariables || !game->prefsMgr || !game->popupMgr) return;
+    if (!game || !game->popupMgr) return {};
     CreateMapController* controller = CreateMapController::instance;
-    OmbricDustMgr* dust = OmbricDustMgr::instance;
-    if (!controller || !dust) {
+    const SaveResult result = controller ? controller->SaveUserMap(slot) : SaveResult{};
+    // A slot without its new picture and document was not saved, whatever it held before (and a
+    // document without a picture would be erased the next time the slot is shown).
+    if (!result.isSaved()) {
         game->popupMgr->ShowPopupText("Saving Failed !");
-        return;
-    }
-    const int32_t slot = game->generalVariables->currentUserMap;
-    ScreenCapture* capture = ScreenCapture::instance;
-    const int picturesBefore = capture ? capture->picturesWritten() : 0;
-    const std::string expected = CurrentMapData::FromRecords(dust->listObject).ToJson();
-    controller->OnClickSaveUserMapBtn();
-    // The controller logs its failures and carries on. A slot without its new picture and document
-    // was not saved, whatever it held before (and a document without a picture would be erased the
-    // next time the slot is shown).
-    const bool isSaved = capture && capture->picturesWritten() > picturesBefore &&
-                         game->prefsMgr->GetUserMapData(slot) == expected;
-    if (!isSaved) {
-        game->popupMgr->ShowPopupText("Saving Failed !");
-        return;
+        return result;
     }
     game->popupMgr->ShowPopupText("Saving");
     game->DelayActionGameTime(INTERSTITIAL_DELAY,
@@ -71,4 +57,5 @@ void PopupSaveLoad::SaveChosenSlot() {
     game->DelayActionGameTime(SAVE_DONE_DELAY, [game] {
         if (game->popupMgr) game->popupMgr->ShowPopupText("Save done!");
     });
+    return result;
 }

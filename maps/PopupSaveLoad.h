@@ -1,6 +1,7 @@
 #pragma once
 // The save/load dialog: the load dialog's slots, close and load, plus save ("bt_save"). Saving into
 // an empty slot happens at once; a filled slot asks first (PopupConfirmSave).
+#include "maps/CreateMapController.h"
 #include "maps/PopupLoad.h"
 
 class PopupSaveLoad : public PopupLoad {
@@ -13,9 +14,10 @@ public:
     void OnDisable() override;
     void OnClickSave();
 
-    // Saves the world into slot currentUserMap (picture, then document): "Saving", then an
-    // interstitial and "Save done!" shortly after; "Saving Failed !" when the slot was not written.
-    static void SaveChosenSlot();
+    // Saves the world into `slot` (picture, then document) and tells the player how it went:
+    // "Saving", then an interstitial and "Save done!" shortly after; "Saving Failed !" when the
+    // save did not get through.
+    static SaveResult SaveSlot(int32_t slot);
 
 protected:
     void SetUIEvents() override;

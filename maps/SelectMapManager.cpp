@@ -36,7 +36,10 @@ void SelectMapManager::OnCreate() {
 void SelectMapManager::Collect() {
     previews.clear();
     for (engine::Transform* child : transform().children())
-        if (auto* p = child->gameObject().GetComponent<MapPreview>()) previews.push_back(p);
+        if (auto* p = child->gameObject().GetComponent<MapPreview>()) {
+            p->onChosen = [this](int32_t map) { Choose(map); };
+            previews.push_back(p);
+        }
 }
 
 void SelectMapManager::SetUp() {

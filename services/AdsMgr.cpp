@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Analytics.h"
+#include "core/BaseUI.h"
 #include "core/GameMgr.h"
 #include "core/GeneralVariables.h"
 #include "engine/GameObject.h"
@@ -37,12 +38,19 @@ void AdsMgr::OnCreate() {
     StartRoutine(ieShowOpenAdAtStart());
     // Screens' animations may ask for an interstitial at a chosen frame.
     AnimationTriggerBaseEvent::showInterstitial = [] { Show(AdsNetwork::Applovin, AdsType::Interstitial); };
+    // Screens leave room for a banner only while one is really loaded.
+    BaseUI::bannerHeight = [](float screenHeightPx) {
+        return IsLoaded(AdsNetwork::Applovin, AdsType::Banner) && instance
+                   ? instance->GetHeightBanner(AdsNetwork::Applovin, screenHeightPx)
+                   : 0.0f;
+    };
 }
 
 void AdsMgr::OnDestroy() {
     if (instance == this) {
         instance = nullptr;
         AnimationTriggerBaseEvent::showInterstitial = nullptr;
+        BaseUI::bannerHeight = nullptr;
     }
     if (GameMgr::instance && GameMgr::instance->adsMgr == this) GameMgr::instance->adsMgr = nullptr;
 }

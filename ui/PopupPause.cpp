@@ -5,7 +5,7 @@
 #include "core/GeneralVariables.h"
 #include "engine/Time.h"
 #include "services/AdsMgr.h"
-#include "ui/PopupMgr.h"
+#include "core/PopupMgr.h"
 #include "ui/SceneMgr.h"
 #include "world/OmbricDustMgr.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The pause popup: the world stands still and cannot be edited while it is shown.
-#include "ui/BaseUI.h"
+#include "core/BaseUI.h"
 
 class PopupPause : public BaseUI {
 public:

@@ -5,7 +5,7 @@
 #include "core/PrefsMgr.h"
 #include "engine/services/OpenLink.h"
 #include "engine/services/SettingsStore.h"
-#include "ui/PopupMgr.h"
+#include "core/PopupMgr.h"
 
 void PopupRate::SetUIEvents() {
     OnClick("bt_back", [] {

@@ -1,6 +1,6 @@
 #pragma once
 // Asks the player to rate the game; "back" counts a dislike, "rate" opens the store page.
-#include "ui/BaseUI.h"
+#include "core/BaseUI.h"
 
 class PopupRate : public BaseUI {
 public:

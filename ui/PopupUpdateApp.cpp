@@ -4,7 +4,7 @@
 #include "engine/services/OpenLink.h"
 #include "engine/ui/Text.h"
 #include "services/RemoteConfigMgr.h"
-#include "ui/PopupMgr.h"
+#include "core/PopupMgr.h"
 
 void PopupUpdateApp::GetAllComponents() {
     BaseUI::GetAllComponents();

@@ -2,7 +2,7 @@
 // Offers a newer version: title, message, action caption and link come from the remote configuration.
 #include <string>
 
-#include "ui/BaseUI.h"
+#include "core/BaseUI.h"
 
 namespace engine {
 class Text;

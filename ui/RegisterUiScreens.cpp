@@ -1,7 +1,7 @@
 #include "ui/RegisterUiScreens.h"
 
 #include "engine/ComponentRegistry.h"
-#include "ui/BaseUI.h"
+#include "core/BaseUI.h"
 #include "ui/LoadingMgr.h"
 #include "ui/PopupPause.h"
 #include "ui/PopupRate.h"

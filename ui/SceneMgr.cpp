@@ -8,7 +8,7 @@
 #include "services/AdsMgr.h"
 #include "services/AppVersion.h"
 #include "services/RemoteConfigMgr.h"
-#include "ui/PopupMgr.h"
+#include "core/PopupMgr.h"
 #include "world/OmbricDustMgr.h"
 #include "world/ZoomController.h"
 

@@ -25,7 +25,7 @@
 #include "services/RemoteConfigMgr.h"
 #include "ui/BtnElementType.h"
 #include "ui/BtnTypeObject.h"
-#include "ui/PopupMgr.h"
+#include "core/PopupMgr.h"
 #include "ui/Toast.h"
 #include "world/OmbricDustMgr.h"
 

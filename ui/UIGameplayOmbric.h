@@ -11,7 +11,7 @@
 #include "core/DotElementType.h"
 #include "core/SharedEnums.h"
 #include "engine/Math.h"
-#include "ui/BaseUI.h"
+#include "core/BaseUI.h"
 
 namespace engine {
 class Button;

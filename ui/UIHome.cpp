@@ -10,9 +10,9 @@
 #include "engine/ui/UISystem.h"
 #include "maps/SaveSlotWidget.h"
 #include "maps/SelectMapManager.h"
-#include "ui/PopupMgr.h"
+#include "core/PopupMgr.h"
 #include "ui/SceneMgr.h"
-#include "ui/UIMgr.h"
+#include "core/UIMgr.h"
 #include "world/ZoomController.h"
 
 void UIHome::GetAllComponents() {

@@ -1,7 +1,7 @@
 #pragma once
 // The home screen: the built-in maps to start from (new game) and the save slots (load game), with
 // one play button for the chosen one.
-#include "ui/BaseUI.h"
+#include "core/BaseUI.h"
 
 namespace engine {
 class GameObject;

@@ -1,6 +1,6 @@
 #include "world/ElementRecordList.h"
 
-#include "maps/BaseDotElementData.h"
+#include "world/BaseDotElementData.h"
 
 ElementRecordList::ElementRecordList() {
     slots_.reserve(1024);

@@ -1,87 +1,42 @@
 #include "world/OmbricDustMgr.h"
 
-#include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <stdexcept>
 #include <string>
-#include <system_error>
 
 #include "core/Analytics.h"
 #include "core/GameConfig.h"
 #include "core/GameEvents.h"
 #include "core/GameMgr.h"
 #include "core/GeneralVariables.h"
-#include "core/LayermaskMgr.h"
-#include "ui/PopupMgr.h"
-#include "core/PrefabsMgr.h"
-#include "core/PrefsMgr.h"
+#include "core/PopupMgr.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/ObjectPool.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
 #include "engine/Time.h"
-#include "engine/input/Input.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UISystem.h"
-#include "maps/CreateMapController.h"
-#include "maps/CurrentMapData.h"
+#include "engine/input/Input.h"
+#include "world/BaseDotElementData.h"
+#include "world/IMapStore.h"
+#include "world/MapRebuilder.h"
 #include "world/UIBoundary.h"
 #include "world/ZoomController.h"
 
 using engine::GameObject;
-using engine::Input;
 using engine::Vec2;
-using engine::Vec3;
-using T = DotElementType;
 
 OmbricDustMgr* OmbricDustMgr::instance = nullptr;
 
 namespace {
 
-constexpr size_t MAX_LOGGED_DOCUMENT = 512;
-
-// The primary pointer this frame. A press that begins and ends in the same frame still counts as
-// held for that frame; the frame it is released in does not.
-struct Touch {
-    bool began = false, held = false;
-};
-Touch ReadTouch() {
-    Touch t;
-    t.began = Input::GetPointerDown();
-    t.held = Input::GetPointer() && (!Input::GetPointerUp() || t.began);
-    return t;
-}
-
 GameMgr* Game() {
     return GameMgr::instance;
-}
-PrefabsMgr* Prefabs() {
-    return GameMgr::instance ? GameMgr::instance->prefabsMgr.get() : nullptr;
-}
-
-Vec2 RandomInCircle(float radius) {
-    const float r = radius * std::sqrt(engine::Random::Value());
-    const float a = engine::Random::Value() * 2 * engine::PI;
-    return {r * std::cos(a), r * std::sin(a)};
-}
-
-std::string Clipped(const std::string& text) {
-    if (text.size() <= MAX_LOGGED_DOCUMENT) return text;
-    return text.substr(0, MAX_LOGGED_DOCUMENT) + "... (" + std::to_string(text.size()) + " bytes)";
 }
 
 }  // namespace
 
-OmbricDustMgr::OmbricDustMgr() {
+OmbricDustMgr::OmbricDustMgr() : brush_(*this) {
     wantsUpdate_ = wantsFixedUpdate_ = wantsLateUpdate_ = false;
-    hits_.reserve(64);
-    humanObjects.reserve(32);
-    weaponObjects.reserve(64);
+    loaded_.reserve(1024);
 }
 
 OmbricDustMgr::~OmbricDustMgr() {
@@ -92,15 +47,20 @@ void OmbricDustMgr::OnCreate() {
     if (instance && instance != this)
         engine::Log::Warning("OmbricDustMgr: a second world manager replaces the first");
     instance = this;
+    ZoomController::isPaintingNow = [] { return instance && instance->IsSpawnElement(); };
+    registry_.SetWorldRoot(&transform());
+    registry_.Publish();
     if (!trContainBound) trContainBound = transform().Find("trContainBound");
     ComputeBoundGrid();
     lastTimeShowWarningLimit = static_cast<float>(engine::Time::time());
-    dictCountElement.ResetAll();
+    registry_.ResetCountersAndLists();
     isPlayingGame = false;
 }
 
 void OmbricDustMgr::OnDestroy() {
     if (instance == this) instance = nullptr;
+    if (!instance) ZoomController::isPaintingNow = nullptr;
+    if (IWorldRegistry::instance == &registry_) IWorldRegistry::instance = nullptr;
 }
 
 // ---------------------------------------------------------------- selection
@@ -111,16 +71,16 @@ void OmbricDustMgr::SelectElement(DotElementType type) {
     if (!mode) return;
     switch (*mode) {
         case SpawnType::SpawnHuman:
-            StartPainting(ieSpawnHuman(type), type);
+            StartPainting(brush_.ieSpawnHuman(type), type);
             break;
         case SpawnType::SpawnPlatform:
-            StartPainting(ieSpawnGrid(type, true), type);
+            StartPainting(brush_.ieSpawnGrid(type, true), type);
             break;
         case SpawnType::SpawnElement:
-            StartPainting(ieSpawnGrid(type, false), type);
+            StartPainting(brush_.ieSpawnGrid(type, false), type);
             break;
         case SpawnType::SpawnSeed:
-            StartPainting(ieSpawnSeed(type), type);
+            StartPainting(brush_.ieSpawnSeed(type), type);
             break;
         case SpawnType::Eraser:
             SelectEraser();
@@ -131,7 +91,7 @@ void OmbricDustMgr::SelectElement(DotElementType type) {
 void OmbricDustMgr::SelectEraser() {
     StopCorouSpawnElement();
     isErasing_ = true;
-    corouSpawnElement = StartRoutine(ieEraser());
+    corouSpawnElement = StartRoutine(brush_.ieEraser());
 }
 
 void OmbricDustMgr::StartPainting(engine::Routine routine, DotElementType type) {
@@ -159,15 +119,8 @@ void OmbricDustMgr::ClearAll() {
     if (game && game->zoomController) game->zoomController->ResetCamera();
     // 3.
     if (game) game->eventString.clear();
-    // 4.
-    cnt_dot_element = cnt_human_element = cnt_spark_element = 0;
-    dictCountElement.ResetAll();
-    // 5.
-    listBugs.clear();
-    listGoldfishs.clear();
-    listPetFoods.clear();
-    humanObjects.clear();
-    weaponObjects.clear();
+    // 4., 5.
+    registry_.ResetCountersAndLists();
 }
 
 void OmbricDustMgr::BackToHome() {
@@ -262,31 +215,12 @@ bool OmbricDustMgr::CheckOverGameobject() const {
     return game && game->generalVariables && game->generalVariables->isLockGameplay;
 }
 
-namespace {
-GameObject* Nearest(const std::vector<engine::ObjectRef>& list, const engine::Transform& target,
-                    bool skipTarget) {
-    const Vec2 at = target.position().xy();
-    float best = 2147483648.0f;
-    GameObject* found = nullptr;
-    for (const engine::ObjectRef& ref : list) {
-        GameObject* obj = ref.Get();
-        if (!obj || (skipTarget && obj == &target.gameObject())) continue;
-        const float d = Vec2::Distance(obj->transform().position().xy(), at);
-        if (d < best) {  // strictly: ties keep the earlier entry
-            best = d;
-            found = obj;
-        }
-    }
-    return found;
-}
-}  // namespace
-
 GameObject* OmbricDustMgr::FindNearstWeapon(const engine::Transform& trtarget) const {
-    return Nearest(weaponObjects, trtarget, false);
+    return registry_.FindNearstWeapon(trtarget);
 }
 
 GameObject* OmbricDustMgr::FindNearstHuman(const engine::Transform& trtarget) const {
-    return Nearest(humanObjects, trtarget, true);
+    return registry_.FindNearstHuman(trtarget);
 }
 
 void OmbricDustMgr::ShowWarningLimit() {
@@ -294,10 +228,6 @@ void OmbricDustMgr::ShowWarningLimit() {
     if (now - lastTimeShowWarningLimit <= GameConfig::TIME_DELAY_SHOW_LIMIT_ELEMENT) return;
     lastTimeShowWarningLimit = now;
     if (GameMgr* game = Game(); game && game->popupMgr) game->popupMgr->ShowPopupText("Limit Element");
-}
-
-void OmbricDustMgr::ShowWarningLimitInside(Vec2 worldPoint) {
-    if (IsPosInsideGrid(worldPoint)) ShowWarningLimit();
 }
 
 void OmbricDustMgr::SendUsageEvent(DotElementType type) {
@@ -315,14 +245,17 @@ void OmbricDustMgr::SendUsageEvent(DotElementType type) {
 }
 
 bool OmbricDustMgr::IsCreateMapMode() {
-    return CreateMapController::instance && CreateMapController::instance->isCreateMap;
+    return IMapStore::instance && IMapStore::instance->isCreateMap();
 }
 
 // ---------------------------------------------------------------- placing
 
 int OmbricDustMgr::SnapIndex(float ratio) {
-    // nearbyint rounds halves to even in the default rounding mode: 2.5 -> 2, 3.5 -> 4.
-    return static_cast<int>(std::nearbyint(ratio));
+    return BrushSpawner::SnapIndex(ratio);
+}
+
+float OmbricDustMgr::EraserRadius() const {
+    return IsCreateMapMode() ? eraserRadiusCreateMap : eraserRadius;
 }
 
 engine::Camera* OmbricDustMgr::WorldCamera() const {
@@ -333,272 +266,49 @@ engine::Camera* OmbricDustMgr::WorldCamera() const {
 
 Vec2 OmbricDustMgr::PointerWorldPoint() const {
     engine::Camera* cam = WorldCamera();
-    return cam ? cam->ScreenToWorldPoint(Input::pointerPosition()) : Input::pointerPosition();
-}
-
-bool OmbricDustMgr::IsFreeCell(Vec2 p) const {
-    return !engine::Physics2D::Raycast(p, {1, 0}, 0.0001f, LayermaskMgr::maskElement());
-}
-
-bool OmbricDustMgr::IsFreePoint(Vec2 p) const {
-    return !engine::Physics2D::Raycast(p, {0, 0}, 0.001f, LayermaskMgr::maskElement());
+    return cam ? cam->ScreenToWorldPoint(engine::Input::pointerPosition()) : engine::Input::pointerPosition();
 }
 
 void OmbricDustMgr::AdoptIntoWorld(GameObject& item) {
-    if (item.transform().parent() != &transform()) item.transform().SetParent(&transform(), true);
-}
-
-GameObject* OmbricDustMgr::Place(const engine::Prefab& prefab, Vec2 at) {
-    GameObject* obj = engine::ObjectPool::Spawn(prefab, {at, 0}, {});
-    if (obj) AdoptIntoWorld(*obj);
-    return obj;
-}
-
-void OmbricDustMgr::PlaceTilted(const engine::Prefab& prefab, Vec2 at, Vec3 euler) {
-    // Registers again once tilted, so its record holds the final rotation.
-    GameObject* obj = engine::ObjectPool::Spawn(prefab, {at, 0}, {});
-    if (!obj) return;
-    obj->SetActive(false);
-    AdoptIntoWorld(*obj);
-    obj->transform().SetEulerAngles(euler);
-    obj->SetActive(true);
-}
-
-bool OmbricDustMgr::IsCapReached(DotElementType type) const {
-    std::optional<int32_t> cap = GameConfig::Cap(type);
-    return cap && dictCountElement.Get(type) >= *cap;
-}
-
-bool OmbricDustMgr::IsGridAtLimit(DotElementType type, bool isPlatform) const {
-    if (isPlatform || IsCreateMapMode()) return cnt_dot_element >= GameConfig::LIMIT_DOT_ELEMENT;
-    if (GameConfig::IsSharedLimitMaterial(type)) return cnt_dot_element > GameConfig::LIMIT_DOT_ELEMENT - 1;
-    if (GameConfig::HasCap(type)) return IsCapReached(type);
-    return false;  // sand, soil, sawdust, fire, ice: never refused
-}
-
-void OmbricDustMgr::PaintCells(DotElementType type, const engine::Prefab& prefab, bool isPlatform, Vec2 p) {
-    static constexpr int BLOCK[4][2] = {{-1, -1}, {-1, 0}, {0, -1}, {0, 0}};
-    static constexpr int SINGLE[1][2] = {{0, 0}};
-    const bool isAuthoring = !isPlatform && IsCreateMapMode();
-    const bool isCellCapped =
-        !isPlatform && !isAuthoring && !GameConfig::IsSharedLimitMaterial(type) && GameConfig::HasCap(type);
-    const int cx = SnapIndex(p.x / sizeTile), cy = SnapIndex(p.y / sizeTile);
-    if (!IsPosInsideGrid({static_cast<float>(cx) * sizeTile, static_cast<float>(cy) * sizeTile})) return;
-    const int(*offsets)[2] = isAuthoring ? SINGLE : BLOCK;
-    const int count = isAuthoring ? 1 : 4;
-    for (int i = 0; i < count; ++i) {
-        const Vec2 cell{static_cast<float>(cx + offsets[i][0]) * sizeTile,
-                        static_cast<float>(cy + offsets[i][1]) * sizeTile};
-        if (!IsPosInsideGrid(cell) || !IsFreeCell(cell)) continue;
-        if (isCellCapped && IsCapReached(type)) continue;
-        const Vec2 at = isPlatform || isAuthoring ? cell : cell + RandomInCircle(spawnRadius);
-        SendUsageEvent(type);
-        Place(prefab, at);
-    }
-}
-
-// ---------------------------------------------------------------- painting routines
-
-engine::Routine OmbricDustMgr::ieSpawnHuman(DotElementType type) {
-    while (true) {
-        const Touch touch = ReadTouch();
-        if (touch.began && !CheckOverGameobject() && !IsPointerOverUIElement()) {
-            const Vec2 p = PointerWorldPoint();
-            if (IsPosInsideGrid(p) && IsFreePoint(p)) {
-                if (cnt_human_element < GameConfig::LIMIT_HUMAN_ELEMENT) {
-                    PrefabsMgr* prefabs = Prefabs();
-                    if (const engine::Prefab* prefab =
-                            prefabs ? prefabs->GetDotElementPrefab(type) : nullptr) {
-                        SendUsageEvent(type);
-                        Place(*prefab, p);
-                    }
-                } else {
-                    ShowWarningLimit();
-                }
-            }
-        }
-        co_await engine::WaitNextFrame();
-    }
-}
-
-engine::Routine OmbricDustMgr::ieSpawnSeed(DotElementType type) {
-    while (true) {
-        const Touch touch = ReadTouch();
-        if (touch.began && !CheckOverGameobject() && !IsPointerOverUIElement()) {
-            const Vec2 p = PointerWorldPoint();
-            PrefabsMgr* prefabs = Prefabs();
-            if (IsPosInsideGrid(p) && IsFreePoint(p) && prefabs) {
-                SendUsageEvent(type);
-                if (type == T::Dog) {
-                    if (IsCapReached(type))
-                        ShowWarningLimit();
-                    else if (const engine::Prefab* dog = prefabs->GetRandomDog())
-                        Place(*dog, p);
-                } else if (type == T::InfernoFire) {
-                    if (IsCapReached(type))
-                        ShowWarningLimit();
-                    else if (const engine::Prefab* fire = prefabs->GetDotElementPrefab(type))
-                        PlaceTilted(*fire, p, {-90, 0, 0});
-                } else if (type == T::Thunder) {
-                    if (const engine::Prefab* thunder = prefabs->GetDotElementPrefab(type))
-                        Place(*thunder, p);
-                } else if (!GameConfig::HasCap(type)) {
-                    // Nothing to count it against (only a type without a template gets here):
-                    // painting stops until another item is selected.
-                    co_return;
-                } else if (IsCapReached(type)) {
-                    ShowWarningLimit();
-                } else if (const engine::Prefab* prefab = prefabs->GetDotElementPrefab(type)) {
-                    Place(*prefab, p);
-                }
-            }
-        }
-        co_await engine::WaitNextFrame();
-    }
-}
-
-engine::Routine OmbricDustMgr::ieSpawnGrid(DotElementType type, bool isPlatform) {
-    PrefabsMgr* prefabs = Prefabs();
-    const engine::Prefab* prefab = prefabs ? prefabs->GetDotElementPrefab(type) : nullptr;
-    if (!prefab) co_return;  // logged by the registry; nothing could be placed
-    Vec2 lastMousePos{0, 0};
-    bool isStroke = false;  // the current press has a starting point on the world
-    while (true) {
-        const Touch touch = ReadTouch();
-        if ((touch.began || touch.held) && !CheckOverGameobject() && !IsPointerOverUIElement()) {
-            const Vec2 wp = PointerWorldPoint();
-            if (touch.began) {
-                lastMousePos = wp;
-                isStroke = true;
-                if (IsGridAtLimit(type, isPlatform)) ShowWarningLimitInside(wp);
-            }
-            if (touch.held) {
-                // A press that began on the interface starts its stroke where it enters the world,
-                // not at the end of the previous stroke.
-                if (!isStroke) {
-                    lastMousePos = wp;
-                    isStroke = true;
-                }
-                if (IsGridAtLimit(type, isPlatform)) {
-                    ShowWarningLimitInside(wp);  // the stroke resumes from lastMousePos later
-                } else {
-                    const float d = Vec2::Distance(lastMousePos, wp);
-                    const float n = d / sizeTile;
-                    if (d > sizeTile) {
-                        for (int k = 0; static_cast<float>(k) < n; ++k) {
-                            const float t = engine::mathf::Clamp01(static_cast<float>(k) / n);
-                            PaintCells(type, *prefab, isPlatform, lastMousePos + (wp - lastMousePos) * t);
-                        }
-                    } else {
-                        PaintCells(type, *prefab, isPlatform, wp);
-                    }
-                    lastMousePos = wp;
-                }
-            }
-        }
-        if (!touch.held) isStroke = false;
-        co_await engine::WaitNextFrame();
-    }
-}
-
-engine::Routine OmbricDustMgr::ieEraser() {
-    while (true) {
-        // The eraser works over the interface and under the gameplay lock alike.
-        if (ReadTouch().held) {
-            const Vec2 p = PointerWorldPoint();
-            if (IsPosInsideGrid(p)) EraseAt(p);
-        }
-        co_await engine::WaitNextFrame();
-    }
-}
-
-void OmbricDustMgr::EraseAt(Vec2 p) {
-    const float radius = IsCreateMapMode() ? eraserRadiusCreateMap : eraserRadius;
-    engine::Physics2D::OverlapCircleAll(p, radius, LayermaskMgr::maskTriggerEraser(), hits_);
-    for (engine::Collider* c : hits_) {
-        GameObject& hit = c->gameObject();
-        if (!hit.activeInHierarchy()) continue;  // an earlier hit already took it
-        // Lianas, limbs and plants have their own ways to go, added with those items. Everything
-        // else goes back whole: the pooled item that owns the collider, not one of its parts.
-        GameObject* item = &hit;
-        for (engine::Transform* t = &hit.transform(); t; t = t->parent())
-            if (t->gameObject().poolMarker) {
-                item = &t->gameObject();
-                break;
-            }
-        engine::ObjectPool::Return(item);
-    }
+    registry_.AdoptIntoWorld(item);
 }
 
 // ---------------------------------------------------------------- maps
 
-void OmbricDustMgr::SaveCurrentUserMap(int32_t currentUserMap) {
-    GameMgr* game = Game();
-    if (!game || !game->prefsMgr) return;
-    game->prefsMgr->SetUserMapData(currentUserMap, CurrentMapData::FromRecords(listObject).ToJson());
+MapWriteResult OmbricDustMgr::SaveCurrentUserMap(int32_t currentUserMap) {
+    IMapStore* store = IMapStore::instance;
+    return store ? store->WriteUserMap(currentUserMap, registry_.listObject()) : MapWriteResult{};
 }
 
 void OmbricDustMgr::LoadCurrentUserMap(int32_t currentUserMap) {
-    GameMgr* game = Game();
-    if (!game || !game->prefsMgr) return;
-    const std::string text = game->prefsMgr->GetUserMapData(currentUserMap);
-    // Clipped: a slot may hold megabytes.
-    engine::Log::Warning("LoadCurrentUserMap: " + Clipped(text));
-    if (!text.empty()) LoadMapText(text);
+    IMapStore* store = IMapStore::instance;
+    if (store && store->ReadUserMap(currentUserMap, loaded_)) RebuildWorld(loaded_);
+    loaded_.clear();
 }
 
 void OmbricDustMgr::LoadCurrentDefaultMap(int32_t currentDefaultMap) {
     Analytics::LogEvent("Play_Map_Name_" +
                         std::string(GeneralVariables::GetDefaultMapName(currentDefaultMap)));
     if (currentDefaultMap == 0) return;  // the empty world
-    const std::string path = "MapData/Datas/Map " + std::to_string(currentDefaultMap);
-    std::optional<std::string> text = engine::Resources::LoadText(path);
-    if (!text) {
-        engine::Log::Warning("LoadCurrentDefaultMap: no built-in map '" + path + "'");
-        return;
-    }
-    LoadMapText(*text);
-    engine::Log::Warning("2. Curren Dot Element: " + std::to_string(cnt_dot_element));
+    IMapStore* store = IMapStore::instance;
+    if (store && store->ReadDefaultMap(currentDefaultMap, loaded_)) RebuildWorld(loaded_);
+    loaded_.clear();
+    engine::Log::Warning("2. Curren Dot Element: " + std::to_string(registry_.cnt_dot_element()));
 }
 
-void OmbricDustMgr::SaveCurrentDefaultMap(int32_t currentDefaultMap) {
-    const std::string path = CreateMapController::AuthoredMapFile(currentDefaultMap);
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << CurrentMapData::FromRecords(listObject).ToJson();
-    out.close();
-    if (!out) throw std::runtime_error("cannot write " + path);
-    engine::Log::Warning("filepath: " + path);
+bool OmbricDustMgr::SaveCurrentDefaultMap(int32_t currentDefaultMap) {
+    IMapStore* store = IMapStore::instance;
+    return store && store->WriteDefaultMap(currentDefaultMap, registry_.listObject());
 }
 
 int OmbricDustMgr::LoadMapText(std::string_view text) {
-    CurrentMapData doc;
-    if (!CurrentMapData::Parse(text, doc).isValid) return 0;
-    return RebuildWorld(doc);
+    IMapStore* store = IMapStore::instance;
+    int created = 0;
+    if (store && store->ReadDocument(text, loaded_)) created = RebuildWorld(loaded_);
+    loaded_.clear();
+    return created;
 }
 
-int OmbricDustMgr::RebuildWorld(const CurrentMapData& doc) {
-    PrefabsMgr* prefabs = Prefabs();
-    if (!prefabs) return 0;
-    int created = 0;
-    // No population limit applies: a document may hold more than painting allows.
-    for (const BaseDotElementData& r : doc.listElement) {
-        const engine::Prefab* prefab = prefabs->GetDotElementPrefab(r.elementType);
-        if (!prefab) {
-            engine::Log::Warning("map document: no template for type " +
-                                 std::to_string(static_cast<int32_t>(r.elementType)) +
-                                 "; loading stops after " + std::to_string(created) + " items");
-            break;
-        }
-        GameObject* obj = engine::ObjectPool::Spawn(*prefab, r.position, {});
-        if (!obj) break;
-        // The inferno fire registers again once turned, so its record keeps the rotation.
-        if (r.elementType == T::InfernoFire) obj->SetActive(false);
-        AdoptIntoWorld(*obj);
-        obj->transform().SetEulerAngles(r.rotation);
-        obj->SetActive(true);
-        ++created;
-    }
-    return created;
+int OmbricDustMgr::RebuildWorld(std::span<const BaseDotElementData> records) {
+    return MapRebuilder::Rebuild(records, registry_);
 }

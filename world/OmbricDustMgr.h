@@ -1,29 +1,28 @@
 #pragma once
-// The world manager of the gameplay screen: turns touches into placed items by the selected item's
-// painting mode, enforces the population limits, erases, clears the world, and keeps the world
-// registry (the counters and lists through which the rest of the game finds and counts what is
-// placed, and the saveable records a map is saved from). One instance for the whole run.
+// The world manager of the gameplay screen and the world's face to the rest of the game: it holds
+// the walls and the paint rectangle, runs the painting routine of the selected item, clears the
+// world, enters and leaves gameplay, and saves and loads the world through the map store. What is
+// placed is counted and listed by its world registry. One instance for the whole run.
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "core/DotElementType.h"
-#include "core/SharedEnums.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
-#include "engine/ObjectId.h"
-#include "world/ElementCountTable.h"
-#include "world/ElementRecordList.h"
+#include "world/BaseDotElementData.h"
+#include "world/BrushSpawner.h"
+#include "world/IMapStore.h"
+#include "world/IPaintSurface.h"
+#include "world/WorldRegistry.h"
 
 namespace engine {
 class Camera;
-class Collider;
-class Prefab;
 class Transform;
 }  // namespace engine
-class CurrentMapData;
 
-class OmbricDustMgr : public engine::Component {
+class OmbricDustMgr : public engine::Component, public IPaintSurface {
 public:
     static OmbricDustMgr* instance;
 
@@ -42,21 +41,17 @@ public:
 
     DotElementType elementSelected = DotElementType::Water;
     engine::RoutineId corouSpawnElement{};
-
-    // The world registry. Items add and remove themselves when they become active and inactive.
-    std::vector<engine::ObjectRef> listBugs, listGoldfishs, listPetFoods;
-    ElementCountTable dictCountElement;
-    int32_t cnt_dot_element = 0, cnt_human_element = 0, cnt_spark_element = 0;
     float lastTimeShowWarningLimit = 0;
-    std::vector<engine::ObjectRef> humanObjects;   // live humanoids, in activation order
-    std::vector<engine::ObjectRef> weaponObjects;  // weapons lying free
-    ElementRecordList listObject;
     bool isPlayingGame = false;
 
     OmbricDustMgr();
     ~OmbricDustMgr() override;
     void OnCreate() override;
     void OnDestroy() override;
+
+    // The counters, the records and the lists of what is placed.
+    WorldRegistry& registry() override { return registry_; }
+    const WorldRegistry& registry() const { return registry_; }
 
     // Stops the running routine and starts the painting routine of the type's mode (none without one).
     void SelectElement(DotElementType dotElementType);
@@ -72,58 +67,50 @@ public:
     // Re-places the floor at a screen point and the side walls at the screen-edge markers.
     void ResizeRangePlay(engine::Vec2 anchorPosFloor);
     void ComputeBoundGrid();
-    bool IsPosInsideGrid(engine::Vec2 posCheck) const;
+    bool IsPosInsideGrid(engine::Vec2 posCheck) const override;
     bool IsPointerOverUIElement() const;
     // The gameplay lock: painting ignores touches while it is set.
     bool CheckOverGameobject() const;
-    // The nearest entry in the x-y plane; ties go to the earlier entry; nullptr when none.
     engine::GameObject* FindNearstWeapon(const engine::Transform& trtarget) const;
     engine::GameObject* FindNearstHuman(const engine::Transform& trtarget) const;
     // "Limit Element", at most once per 3 s of game time.
-    void ShowWarningLimit();
+    void ShowWarningLimit() override;
 
-    // Slots and built-in maps.
-    void SaveCurrentUserMap(int32_t currentUserMap);
+    // Slots and built-in maps, through the map store.
+    MapWriteResult SaveCurrentUserMap(int32_t currentUserMap);
     void LoadCurrentUserMap(int32_t currentUserMap);
-    void SaveCurrentDefaultMap(int32_t currentDefaultMap);
+    bool SaveCurrentDefaultMap(int32_t currentDefaultMap);
     void LoadCurrentDefaultMap(int32_t currentDefaultMap);
     // Rebuilds items from a document's text (the world should be cleared first); no limits apply.
     // Returns the number of items created.
     int LoadMapText(std::string_view text);
-    int RebuildWorld(const CurrentMapData& doc);
+    int RebuildWorld(std::span<const BaseDotElementData> records);
 
     // The cell index of a coordinate divided by the cell size; halves round to the even integer.
     static int SnapIndex(float ratio);
     // The world point under the primary pointer (z = 0).
-    engine::Vec2 PointerWorldPoint() const;
+    engine::Vec2 PointerWorldPoint() const override;
     // Makes a spawned item a child of the world root, keeping its world pose.
-    void AdoptIntoWorld(engine::GameObject& item);
-    // Whether the map-authoring controller is in the scene with its flag set.
+    void AdoptIntoWorld(engine::GameObject& item) override;
+    // Whether the map-authoring mode is on.
     static bool IsCreateMapMode();
     // The display name event "Use_<name>", once per name until the next clear.
-    void SendUsageEvent(DotElementType type);
+    void SendUsageEvent(DotElementType type) override;
     bool isWallsShown() const;
+    engine::Camera* WorldCamera() const;
+
+    float CellSize() const override { return sizeTile; }
+    float SpawnRadius() const override { return spawnRadius; }
+    float EraserRadius() const override;
+    bool IsTouchBlocked() const override { return CheckOverGameobject() || IsPointerOverUIElement(); }
 
 private:
-    engine::Routine ieSpawnHuman(DotElementType type);
-    engine::Routine ieSpawnSeed(DotElementType type);
-    engine::Routine ieSpawnGrid(DotElementType type, bool isPlatform);
-    engine::Routine ieEraser();
-
     void StartPainting(engine::Routine routine, DotElementType type);
-    engine::Camera* WorldCamera() const;
-    bool IsFreeCell(engine::Vec2 p) const;
-    bool IsFreePoint(engine::Vec2 p) const;
-    bool IsGridAtLimit(DotElementType type, bool isPlatform) const;
-    bool IsCapReached(DotElementType type) const;
-    void PaintCells(DotElementType type, const engine::Prefab& prefab, bool isPlatform, engine::Vec2 p);
-    engine::GameObject* Place(const engine::Prefab& prefab, engine::Vec2 at);
-    void PlaceTilted(const engine::Prefab& prefab, engine::Vec2 at, engine::Vec3 euler);
-    void ShowWarningLimitInside(engine::Vec2 worldPoint);
-    void EraseAt(engine::Vec2 worldPoint);
     engine::Transform* Wall(const char* name) const;
     engine::Vec2 EdgeMarker(const char* wall) const;
 
-    std::vector<engine::Collider*> hits_;  // eraser scratch, reserved
+    WorldRegistry registry_;
+    BrushSpawner brush_;
+    std::vector<BaseDotElementData> loaded_;  // scratch for the records of a map being loaded
     bool isErasing_ = false;
 };

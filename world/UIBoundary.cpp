@@ -1,7 +1,7 @@
 #include "world/UIBoundary.h"
 
 #include "core/GameMgr.h"
-#include "ui/UIMgr.h"
+#include "core/UIMgr.h"
 #include "engine/GameObject.h"
 #include "engine/render/Renderer.h"
 

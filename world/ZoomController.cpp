@@ -4,9 +4,11 @@
 #include "engine/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "world/OmbricDustMgr.h"
+#include "engine/ui/UISystem.h"
 
 using engine::Input;
+
+bool (*ZoomController::isPaintingNow)() = nullptr;
 
 ZoomController::ZoomController() {
     wantsFixedUpdate_ = wantsLateUpdate_ = false;
@@ -57,8 +59,7 @@ void ZoomController::zoom(float increment) {
 
 void ZoomController::OnUpdate() {
     if (!active || !cam) return;
-    OmbricDustMgr* dust = OmbricDustMgr::instance;
-    if (dust && dust->IsPointerOverUIElement()) {
+    if (engine::UISystem::IsPointerOverUIElement()) {
         // A press that begins on the interface never pans, not even once it leaves it.
         if (Input::GetPointerDown()) isPanTouch_ = false;
         return;
@@ -72,7 +73,7 @@ void ZoomController::OnUpdate() {
     // Two fingers pinch: the platform turns the change of their distance (and the wheel) into steps.
     if (Input::zoomDelta() != 0) zoom(Input::zoomDelta() * zoomPerStep);
     if (Input::touchCount() == 2) return;
-    const bool isPainting = dust && dust->IsSpawnElement();
+    const bool isPainting = isPaintingNow && isPaintingNow();
     if (Input::GetPointer() && isPanTouch_ && !isPainting) {
         const engine::Vec2 now = main->ScreenToWorldPoint(Input::pointerPosition());
         engine::Vec3 p = transform().position() + (touchStart - engine::Vec3(now, 0));

@@ -12,6 +12,9 @@ class ZoomController : public engine::Component {
 public:
     static constexpr float REST_MIN_X = -2.5f, REST_MAX_X = 2.5f, REST_MIN_Y = 0.0f, REST_MAX_Y = 2.0f;
     static constexpr float CAMERA_Z = -10.0f;
+    // Whether a painting routine runs now: painting and panning share the finger. The world
+    // manager supplies it; unset, nothing paints.
+    static bool (*isPaintingNow)();
 
     // Scene data.
     float minSize = 2.0f, maxSize = 5.0f;  // limits of the orthographic size

@@ -310,7 +310,8 @@ struct SettingsStore::Impl {
         return found;
     }
 
-    void Put(std::string_view key, Cell&& value) {
+    // True when the value reached the file; false when it only lives in memory for this run.
+    bool Put(std::string_view key, Cell&& value) {
         EnsureOpen();
         if (!isInMemory) {
             int rc = BindText(upsertStmt, 1, key);
@@ -329,7 +330,7 @@ struct SettingsStore::Impl {
             }
             if (rc == SQLITE_OK) rc = sqlite3_step(upsertStmt);
             Done(upsertStmt);
-            if (rc == SQLITE_DONE) return;
+            if (rc == SQLITE_DONE) return true;
             FallBackToMemory(rc);
         }
         auto it = memory.find(key);
@@ -338,6 +339,7 @@ struct SettingsStore::Impl {
         } else {
             it->second = std::move(value);
         }
+        return false;
     }
 
     void Remove(std::string_view key, bool isAll) {
@@ -430,11 +432,11 @@ float SettingsStore::GetFloat(std::string_view key, float def) const {
     return impl->Fetch(key, c, false) ? ToFloat(c, def) : def;
 }
 
-void SettingsStore::SetString(std::string_view key, std::string_view v) {
+bool SettingsStore::SetString(std::string_view key, std::string_view v) {
     Cell c;
     c.kind = KIND_TEXT;
     c.s.assign(v);
-    impl->Put(key, std::move(c));
+    return impl->Put(key, std::move(c));
 }
 
 std::string SettingsStore::GetString(std::string_view key, std::string_view def) const {

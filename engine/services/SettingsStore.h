@@ -22,7 +22,8 @@ public:
     int GetInt(std::string_view key, int def = 0) const;  // a float value is rounded (half away from 0)
     void SetFloat(std::string_view key, float v);
     float GetFloat(std::string_view key, float def = 0) const;  // an int value converts
-    void SetString(std::string_view key, std::string_view v);
+    // True when the value is durable in the file; false when it only lives in memory for the run.
+    bool SetString(std::string_view key, std::string_view v);
     std::string GetString(std::string_view key, std::string_view def = "") const;
     // A value of another kind reads as the default (numbers convert between themselves).
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/CoreReport.h"
-#include "core/GameBootstrap.h"
+#include "app/GameBootstrap.h"
 #include "core/GameEvents.h"
 #include "core/GameMgr.h"
 #include "core/PrefsMgr.h"

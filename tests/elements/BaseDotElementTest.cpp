@@ -79,7 +79,7 @@ TEST_F(BaseDotElementTest, EveryMaterialAndBlockTemplateIsWhatItSays) {
     };
     for (auto c : cases) {
         const char* name = GameConfig::Find(c.type)->typeName;
-        const int dots = dust->cnt_dot_element, sparks = dust->cnt_spark_element;
+        const int dots = dust->registry().cnt_dot_element(), sparks = dust->registry().cnt_spark_element();
         GameObject* g = Spawn(c.type, {0, 1});
         ASSERT_NE(g, nullptr) << name;
         auto* e = g->GetComponent<BaseDotElement>();
@@ -93,12 +93,12 @@ TEST_F(BaseDotElementTest, EveryMaterialAndBlockTemplateIsWhatItSays) {
         auto* sr = g->GetComponentInChildren<engine::SpriteRenderer>();
         ASSERT_TRUE(sr && sr->sprite) << name << " has no picture";
         if (c.type == T::Spark)
-            EXPECT_EQ(dust->cnt_spark_element, sparks + 1) << name;
+            EXPECT_EQ(dust->registry().cnt_spark_element(), sparks + 1) << name;
         else
-            EXPECT_EQ(dust->cnt_dot_element, dots + 1) << name;
+            EXPECT_EQ(dust->registry().cnt_dot_element(), dots + 1) << name;
         ObjectPool::Return(g);
-        EXPECT_EQ(dust->cnt_dot_element, dots) << name;
-        EXPECT_EQ(dust->cnt_spark_element, sparks) << name;
+        EXPECT_EQ(dust->registry().cnt_dot_element(), dots) << name;
+        EXPECT_EQ(dust->registry().cnt_spark_element(), sparks) << name;
     }
     EXPECT_NE(Spawn(T::GunPowder, {0, 0})->GetComponent<GunpowderElement>(), nullptr);
 }
@@ -108,15 +108,15 @@ TEST_F(BaseDotElementTest, ASeedCountsAsThePlantItGrowsInto) {
     worldtest::TemplateOrStandIn(T::Grass, "Grass");
     worldtest::TemplateOrStandIn(T::Fire, "Fire", false);
     GameObject* seed = Spawn(T::SeedGrass, {0, 1});
-    EXPECT_EQ(dust->dictCountElement[T::Grass], 1);
+    EXPECT_EQ(dust->registry().CountOf(T::Grass), 1);
     ObjectPool::Return(seed);
-    EXPECT_EQ(dust->dictCountElement[T::Grass], 0);
+    EXPECT_EQ(dust->registry().CountOf(T::Grass), 0);
     Spawn(T::Grass, {0, 1});
-    EXPECT_EQ(dust->dictCountElement[T::Grass], 1);
+    EXPECT_EQ(dust->registry().CountOf(T::Grass), 1);
     // a flame counts nowhere but is still a saveable record
     Spawn(T::Fire, {1, 1});
-    EXPECT_EQ(dust->cnt_dot_element, 0);
-    EXPECT_EQ(dust->listObject.size(), 2u);
+    EXPECT_EQ(dust->registry().cnt_dot_element(), 0);
+    EXPECT_EQ(dust->registry().listObject().size(), 2u);
 }
 
 TEST_F(BaseDotElementTest, AshFallsFreelyAndVanishesAfterItsLifeTime) {
@@ -125,14 +125,14 @@ TEST_F(BaseDotElementTest, AshFallsFreelyAndVanishesAfterItsLifeTime) {
     ASSERT_NE(e, nullptr);
     EXPECT_TRUE(e->startDespawn);
     EXPECT_EQ(e->rb->bodyType(), engine::BodyType::Dynamic);
-    EXPECT_EQ(dust->cnt_dot_element, 1) << "counted while it lasts";
+    EXPECT_EQ(dust->registry().cnt_dot_element(), 1) << "counted while it lasts";
     Wait(e->lifeTime - 0.1f);
     EXPECT_TRUE(ash->activeSelf());
     EXPECT_LT(ash->transform().position().y, 3.0f);
     Wait(0.2f);
     EXPECT_FALSE(ash->activeSelf());
-    EXPECT_EQ(dust->cnt_dot_element, 0);
-    EXPECT_EQ(dust->listObject.size(), 0u);
+    EXPECT_EQ(dust->registry().cnt_dot_element(), 0);
+    EXPECT_EQ(dust->registry().listObject().size(), 0u);
 }
 
 TEST_F(BaseDotElementTest, AReusedItemHasItsSavedBodySettingsAndNoCountdown) {
@@ -169,7 +169,7 @@ TEST_F(BaseDotElementTest, GunpowderBurstsIntoFewerSparksTheMoreThereAre) {
     };
     for (auto c : cases) {
         dust->ClearAll();
-        dust->cnt_spark_element = c.liveSparks;
+        dust->registry().ChangeCount(T::Spark, c.liveSparks);
         GameObject* grain = Spawn(T::GunPowder, {0, 1});
         GameObject* igniter = Igniter(c.igniter, {0, 1.04f});
         Tick(2);
@@ -177,7 +177,7 @@ TEST_F(BaseDotElementTest, GunpowderBurstsIntoFewerSparksTheMoreThereAre) {
         EXPECT_EQ(igniter->activeSelf(), c.isIgniterKept) << c.igniter;
         std::vector<SparkElement*> sparks = Sparks();
         ASSERT_EQ(static_cast<int>(sparks.size()), c.expected) << c.igniter << " " << c.liveSparks;
-        EXPECT_EQ(dust->cnt_spark_element, c.liveSparks + c.expected);
+        EXPECT_EQ(dust->registry().cnt_spark_element(), c.liveSparks + c.expected);
         std::set<int> angles;
         for (SparkElement* s : sparks)
             angles.insert(static_cast<int>(std::lround(s->transform().eulerAngles().z)));
@@ -189,7 +189,7 @@ TEST_F(BaseDotElementTest, GunpowderBurstsIntoFewerSparksTheMoreThereAre) {
     }
     dust->ClearAll();
     EXPECT_TRUE(Sparks().empty());
-    EXPECT_EQ(dust->cnt_spark_element, 0);
+    EXPECT_EQ(dust->registry().cnt_spark_element(), 0);
 }
 
 TEST_F(BaseDotElementTest, ASparkFliesOutAlongItsAxisTintedAndLeavesAfterItsLifeTime) {
@@ -215,7 +215,7 @@ TEST_F(BaseDotElementTest, ASparkFliesOutAlongItsAxisTintedAndLeavesAfterItsLife
     EXPECT_EQ(Sparks().size(), 21u);
     Wait(2 * SparkElement::LIFETIME_SPREAD + 0.1f);
     EXPECT_TRUE(Sparks().empty());
-    EXPECT_EQ(dust->cnt_spark_element, 0);
+    EXPECT_EQ(dust->registry().cnt_spark_element(), 0);
 }
 
 TEST_F(BaseDotElementTest, AcidDissolvesTheAshItTouches) {

@@ -46,7 +46,7 @@ TEST_F(ColdAndWetTest, CloudsFloatAndEachRainsOneWaterGrainThreeToSevenSecondsLa
         EXPECT_GT(lastSeen[i].y, 0.3f) << i << ": it floated up before raining";
     }
     EXPECT_EQ(Live(T::Water).size(), clouds.size()) << "one grain each";
-    EXPECT_EQ(dust->cnt_dot_element, static_cast<int>(clouds.size()));
+    EXPECT_EQ(dust->registry().cnt_dot_element(), static_cast<int>(clouds.size()));
 }
 
 TEST_F(ColdAndWetTest, AFreezingZoneLivesFourOrFiveSecondsAndFadesOutInItsLastSecond) {

@@ -215,11 +215,11 @@ TEST_F(FireTest, BurntBlocksAndCloudsLeaveNothingWhenTheLooseMaterialIsAtItsLimi
             if (c.type != T::Vapor) FlameAbove({0, 1});
             // As if 700 other grains lay about once this one is gone.
             const int others = isAtLimit ? GameConfig::LIMIT_DOT_ELEMENT - (c.type == T::Vapor ? 1 : 0) : 0;
-            dust->cnt_dot_element += others;
+            dust->registry().ChangeCount(T::Stone, others);
             ASSERT_GT(WaitUntil([&] { return !g->activeSelf(); }, 8), 0);
             EXPECT_EQ(Live(c.leaves).size(), isAtLimit ? 0u : 1u)
                 << static_cast<int>(c.type) << " " << isAtLimit;
-            dust->cnt_dot_element -= others;
+            dust->registry().ChangeCount(T::Stone, -others);
         }
 }
 

@@ -26,7 +26,7 @@
 #include "maps/ScreenCapture.h"
 #include "tests/core/CoreTestSupport.h"
 #include "tests/world/WorldTestSupport.h"
-#include "ui/PopupMgr.h"
+#include "core/PopupMgr.h"
 #include "world/GameplayScene.h"
 #include "world/OmbricDustMgr.h"
 
@@ -103,10 +103,10 @@ public:
             r.position = {x + 0.1f * static_cast<float>(i), y, 0};
             doc.listElement.push_back(r);
         }
-        ASSERT_EQ(dust->RebuildWorld(doc), count);
+        ASSERT_EQ(dust->RebuildWorld(doc.listElement), count);
         Tick(2);  // drawn into the preview picture
     }
-    int Placed() const { return dust->cnt_dot_element; }
+    int Placed() const { return dust->registry().cnt_dot_element(); }
     std::string Document(int slot) const { return game->prefsMgr->GetUserMapData(slot); }
     std::filesystem::path Picture(int slot) const { return ScreenCapture::UserMapPictureFile(slot); }
     bool HasText(const std::string& text) const {

@@ -17,7 +17,7 @@
 #include "maps/MapPreview.h"
 #include "maps/PopupConfirmClear.h"
 #include "tests/maps/MapDialogFixture.h"
-#include "ui/UIMgr.h"
+#include "core/UIMgr.h"
 
 namespace fs = std::filesystem;
 using maptest::MapDialogFixture;
@@ -234,7 +234,7 @@ TEST_F(DialogTest, EveryBuiltInMapLoadsWholeInsideThePlayAreaAndHasAPicture) {
         ASSERT_TRUE(CurrentMapData::Parse(*text, doc).isValid);
         dust->ClearAll();
         // Every record has a template (a load stops at the first that has none).
-        EXPECT_EQ(dust->RebuildWorld(doc), static_cast<int>(doc.listElement.size()));
+        EXPECT_EQ(dust->RebuildWorld(doc.listElement), static_cast<int>(doc.listElement.size()));
         for (const BaseDotElementData& r : doc.listElement)
             EXPECT_TRUE(dust->IsPosInsideGrid(r.position.xy())) << r.position.x << ", " << r.position.y;
     }

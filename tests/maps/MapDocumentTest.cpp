@@ -116,7 +116,7 @@ TEST(MapDocumentText, AListLongerThanAnyWorldIsRefusedWhole) {
 struct MapWorldTest : WorldFixture {
     std::vector<BaseDotElementData> Records() const {
         std::vector<BaseDotElementData> out;
-        dust->listObject.ForEach([&](const BaseDotElementData& r) { out.push_back(r); });
+        dust->registry().listObject().ForEach([&](const BaseDotElementData& r) { out.push_back(r); });
         return out;
     }
 };
@@ -133,7 +133,7 @@ TEST_F(MapWorldTest, ASlotSavesTheWorldAndLoadsItBack) {
     dust->SelectElement(T::Sand);
     Tap({0, 2});
     const std::vector<BaseDotElementData> saved = Records();
-    ASSERT_EQ(saved.size(), static_cast<size_t>(dust->cnt_dot_element));
+    ASSERT_EQ(saved.size(), static_cast<size_t>(dust->registry().cnt_dot_element()));
     game->generalVariables->currentUserMap = 1;
     CreateMapController::instance->OnClickSaveUserMapBtn();
     EXPECT_EQ(log.Count("Save Current User Map 1 successfully!!!", engine::LogLevel::Info), 1);
@@ -148,7 +148,7 @@ TEST_F(MapWorldTest, ASlotSavesTheWorldAndLoadsItBack) {
         EXPECT_NEAR(loaded[i].position.x, saved[i].position.x, 1e-6f) << i;
         EXPECT_NEAR(loaded[i].position.y, saved[i].position.y, 1e-6f) << i;
     }
-    EXPECT_EQ(dust->cnt_dot_element, static_cast<int>(saved.size()));
+    EXPECT_EQ(dust->registry().cnt_dot_element(), static_cast<int>(saved.size()));
     // saving right after loading writes the same document again
     const std::string first = game->prefsMgr->GetUserMapData(1);
     dust->SaveCurrentUserMap(1);
@@ -156,18 +156,18 @@ TEST_F(MapWorldTest, ASlotSavesTheWorldAndLoadsItBack) {
 
     // an empty slot loads nothing and leaves the world empty
     GameplayScene::EnterUserMap(7);
-    EXPECT_EQ(dust->listObject.size(), 0u);
+    EXPECT_EQ(dust->registry().listObject().size(), 0u);
 }
 
 TEST_F(MapWorldTest, BuiltInMapsLoadFromResourcesAndReportTheirName) {
     GameplayScene::EnterDefaultMap(0);
     EXPECT_EQ(Events("Play_Map_Name_Basic"), 2);  // once by the fixture, once now
-    EXPECT_EQ(dust->listObject.size(), 0u);
+    EXPECT_EQ(dust->registry().listObject().size(), 0u);
 
     GameplayScene::EnterDefaultMap(2);
     EXPECT_EQ(Events("Play_Map_Name_Platform"), 1);
-    EXPECT_GT(dust->cnt_dot_element, 100);
-    EXPECT_EQ(log.Count("2. Curren Dot Element: " + std::to_string(dust->cnt_dot_element),
+    EXPECT_GT(dust->registry().cnt_dot_element(), 100);
+    EXPECT_EQ(log.Count("2. Curren Dot Element: " + std::to_string(dust->registry().cnt_dot_element()),
                         engine::LogLevel::Warning),
               1);
     for (const BaseDotElementData& r : Records()) {
@@ -179,20 +179,20 @@ TEST_F(MapWorldTest, BuiltInMapsLoadFromResourcesAndReportTheirName) {
 
     // a map whose document is not shipped loads nothing and breaks nothing
     GameplayScene::EnterDefaultMap(9);
-    EXPECT_EQ(dust->listObject.size(), 0u);
+    EXPECT_EQ(dust->registry().listObject().size(), 0u);
     EXPECT_EQ(Events("Play_Map_Name_"), 4);  // Basic twice, Platform and the unnamed one
 }
 
 TEST_F(MapWorldTest, LoadingIgnoresThePopulationLimits) {
     EXPECT_EQ(dust->LoadMapText(Document(T::Water, 2000, {-4, -3}, 80)), 2000);
-    EXPECT_EQ(dust->cnt_dot_element, 2000);
-    EXPECT_EQ(dust->listObject.size(), 2000u);
+    EXPECT_EQ(dust->registry().cnt_dot_element(), 2000);
+    EXPECT_EQ(dust->registry().listObject().size(), 2000u);
     Wait(0.5f);
     EXPECT_EQ(Live(T::Water).size(), 2000u);
     // and painting still refuses more water
     dust->SelectElement(T::Water);
     Tap({0, 6});
-    EXPECT_EQ(dust->cnt_dot_element, 2000);
+    EXPECT_EQ(dust->registry().cnt_dot_element(), 2000);
 }
 
 TEST_F(MapWorldTest, ALoadStopsAtTheFirstTypeWithoutATemplateAndKeepsWhatItMade) {
@@ -201,10 +201,10 @@ TEST_F(MapWorldTest, ALoadStopsAtTheFirstTypeWithoutATemplateAndKeepsWhatItMade)
                        Record(static_cast<T>(59), {0.2f, 0}),  // has no template anywhere
                        Record(T::Stone, {0.3f, 0})};
     EXPECT_EQ(dust->LoadMapText(doc.ToJson()), 2);
-    EXPECT_EQ(dust->cnt_dot_element, 2);
+    EXPECT_EQ(dust->registry().cnt_dot_element(), 2);
     EXPECT_EQ(log.Count("loading stops after 2 items", engine::LogLevel::Warning), 1);
     EXPECT_EQ(dust->LoadMapText("{\"listElement\":[{"), 0) << "not JSON: nothing";
-    EXPECT_EQ(dust->cnt_dot_element, 2);
+    EXPECT_EQ(dust->registry().cnt_dot_element(), 2);
 }
 
 TEST_F(MapWorldTest, ASlotOfSeveralMegabytesIsRefusedWithoutHarm) {
@@ -215,13 +215,13 @@ TEST_F(MapWorldTest, ASlotOfSeveralMegabytesIsRefusedWithoutHarm) {
     text += record + "]}";
     game->prefsMgr->SetUserMapData(2, text);
     GameplayScene::EnterUserMap(2);
-    EXPECT_EQ(dust->listObject.size(), 0u);
+    EXPECT_EQ(dust->registry().listObject().size(), 0u);
     EXPECT_EQ(log.Count("map document: refused", engine::LogLevel::Warning), 1);
     EXPECT_EQ(game->prefsMgr->GetUserMapData(2).size(), text.size()) << "the slot itself is left as it was";
     // the world still works
     dust->SelectElement(T::Stone);
     Tap({0, 0});
-    EXPECT_EQ(dust->cnt_dot_element, 4);
+    EXPECT_EQ(dust->registry().cnt_dot_element(), 4);
 }
 
 TEST_F(MapWorldTest, TheInfernoFireKeepsItsTiltOthersRegisterUnturned) {
@@ -235,7 +235,7 @@ TEST_F(MapWorldTest, TheInfernoFireKeepsItsTiltOthersRegisterUnturned) {
     EXPECT_NEAR(r[0].rotation.x, 270, 1e-3f) << "it registers again once turned";
     EXPECT_EQ(r[1].elementType, T::Stone);
     EXPECT_NEAR(r[1].rotation.z, 0, 1e-4f) << "registered before it was turned";
-    EXPECT_EQ(dust->dictCountElement[T::InfernoFire], 1);
+    EXPECT_EQ(dust->registry().CountOf(T::InfernoFire), 1);
     EXPECT_NEAR(Live(T::Stone)[0]->transform().eulerAngles().z, 45, 1e-3f) << "the object itself is turned";
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/Registration.h"
-#include "core/GameBootstrap.h"
+#include "app/GameBootstrap.h"
 #include "core/GameMgr.h"
 #include "engine/Engine.h"
 #include "services/AdsMgr.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/Registration.h"
-#include "core/GameBootstrap.h"
+#include "app/GameBootstrap.h"
 #include "core/GameMgr.h"
 #include "core/GeneralVariables.h"
 #include "core/PrefsMgr.h"
@@ -18,7 +18,7 @@
 #include "services/RemoteConfigMgr.h"
 #include "tests/core/CoreTestSupport.h"
 #include "tests/world/WorldTestSupport.h"
-#include "ui/PopupMgr.h"
+#include "core/PopupMgr.h"
 #include "ui/SceneMgr.h"
 #include "world/GameplayScene.h"
 #include "world/OmbricDustMgr.h"

@@ -80,10 +80,10 @@ TEST_F(ToolbarTest, ChangingCategoryStopsPaintingUntilAnItemIsChosenAgain) {
     Press("bt_plant");
     EXPECT_FALSE(dust->IsSpawnElement());
     EXPECT_TRUE(ActiveMarkers().empty());
-    const size_t records = dust->listObject.size();
+    const size_t records = dust->registry().listObject().size();
     Tap(WorldMiddle() + engine::Vec2{1, 1});
     Wait(0.2f);
-    EXPECT_EQ(dust->listObject.size(), records);
+    EXPECT_EQ(dust->registry().listObject().size(), records);
     // Only the chosen tab is lit, and only its items are shown.
     for (auto& [type, tab] : Toolbar()->dictButtonType)
         EXPECT_EQ(tab->isInactiveShown(), type != ObjectType::Plant);
@@ -198,7 +198,7 @@ TEST_F(ToolbarTest, ClearingAsksFirstAndAConfirmedClearCountsAsANewGame) {
     Press("bt_confirm");
     EXPECT_FALSE(Shown(PopupName::PopupConfirmClear));
     EXPECT_EQ(Live(DotElementType::Sand), 0);
-    EXPECT_EQ(dust->cnt_dot_element, 0);
+    EXPECT_EQ(dust->registry().cnt_dot_element(), 0);
     EXPECT_EQ(game->CountGame(), games + 1);
     EXPECT_EQ(ads->interstitialsShown, adsBefore + 1);
 }

@@ -27,7 +27,7 @@
 #include "tests/core/CoreTestSupport.h"
 #include "tests/world/WorldTestSupport.h"
 #include "ui/BtnElementType.h"
-#include "ui/PopupMgr.h"
+#include "core/PopupMgr.h"
 #include "ui/Toast.h"
 #include "ui/UIGameplayOmbric.h"
 #include "world/OmbricDustMgr.h"

@@ -28,7 +28,7 @@ TEST_F(PaintingTest, AStrokeWalksCellByCellAndFillsTheBlockAroundEachStep) {
     for (int x = -1; x <= 3; ++x)
         for (int y = -1; y <= 0; ++y) expected.insert({x, y});
     EXPECT_EQ(CellsOf(T::Stone), expected);
-    EXPECT_EQ(dust->cnt_dot_element, 10);
+    EXPECT_EQ(dust->registry().cnt_dot_element(), 10);
     // tiles sit exactly on their cell centres
     for (BaseDotElement* e : Live(T::Stone)) {
         engine::Vec3 p = e->transform().position();
@@ -77,12 +77,12 @@ TEST_F(PaintingTest, At699MaterialsOneMoreFramePaintsThenTheLimitWarns) {
     Wait(3.2f);  // past the first 3 s, so the warning may show
     dust->SelectElement(T::Water);
     Down({0, 0});
-    EXPECT_EQ(dust->cnt_dot_element, 699 + 4)
+    EXPECT_EQ(dust->registry().cnt_dot_element(), 699 + 4)
         << "the limit is read once per frame, so the frame may pass 700";
     EXPECT_TRUE(Texts().empty());
     Move({1, 0});
     Move({2, 0});
-    EXPECT_EQ(dust->cnt_dot_element, 703);
+    EXPECT_EQ(dust->registry().cnt_dot_element(), 703);
     EXPECT_EQ(Texts(), std::vector<std::string>{"Limit Element"});
     Up();
 }
@@ -107,7 +107,7 @@ TEST_F(PaintingTest, SomeMaterialsAreNeverRefusedByTheLimit) {
 }
 
 TEST_F(PaintingTest, TheLimitWarningShowsAtMostOncePerThreeSeconds) {
-    dust->cnt_human_element = GameConfig::LIMIT_HUMAN_ELEMENT;
+    dust->registry().ChangeHumanCount(GameConfig::LIMIT_HUMAN_ELEMENT);
     dust->SelectElement(T::Human1);
     Wait(1.0f);
     Tap({0, 0});
@@ -121,27 +121,27 @@ TEST_F(PaintingTest, TheLimitWarningShowsAtMostOncePerThreeSeconds) {
     Wait(1.5f);
     Tap({0, 0});
     EXPECT_EQ(Texts(), std::vector<std::string>{"Limit Element"});
-    EXPECT_EQ(dust->cnt_human_element, GameConfig::LIMIT_HUMAN_ELEMENT);
+    EXPECT_EQ(dust->registry().cnt_human_element(), GameConfig::LIMIT_HUMAN_ELEMENT);
 }
 
 TEST_F(PaintingTest, WholeObjectsGoOnePerTouchOnFreePointsUpToTheirCap) {
     worldtest::TemplateOrStandIn(T::Bomb, "Bomb");
     dust->SelectElement(T::Stone);
     Tap({0, 0});
-    const int stones = dust->cnt_dot_element;
+    const int stones = dust->registry().cnt_dot_element();
     Wait(3.1f);
     dust->SelectElement(T::Bomb);
     Tap({0.02f, 0.02f});  // on the stone: nothing, not even a message or a usage event
-    EXPECT_EQ(dust->dictCountElement[T::Bomb], 0);
+    EXPECT_EQ(dust->registry().CountOf(T::Bomb), 0);
     EXPECT_TRUE(Texts().empty());
     EXPECT_EQ(Events("Use_Bomb"), 0);
     Down({1, 1});
     Move({1.5f, 1});  // holding and moving places nothing more
     Up();
-    EXPECT_EQ(dust->dictCountElement[T::Bomb], 1);
+    EXPECT_EQ(dust->registry().CountOf(T::Bomb), 1);
     EXPECT_EQ(Events("Use_Bomb"), 1);
-    EXPECT_EQ(dust->cnt_dot_element, stones);
-    dust->dictCountElement[T::Bomb] = *GameConfig::Cap(T::Bomb);
+    EXPECT_EQ(dust->registry().cnt_dot_element(), stones);
+    dust->registry().ChangeCount(T::Bomb, *GameConfig::Cap(T::Bomb) - 1);
     Tap({-1, 1});
     EXPECT_EQ(Live(T::Bomb).size(), 1u);
     EXPECT_EQ(Texts(), std::vector<std::string>{"Limit Element"});
@@ -152,9 +152,9 @@ TEST_F(PaintingTest, InfernoFireIsTiltedBeforeItRegisters) {
     dust->SelectElement(T::InfernoFire);
     Tap({0, 1});
     ASSERT_EQ(Live(T::InfernoFire).size(), 1u);
-    EXPECT_EQ(dust->dictCountElement[T::InfernoFire], 1) << "registered twice but counted once";
-    ASSERT_EQ(dust->listObject.size(), 1u);
-    dust->listObject.ForEach([](const BaseDotElementData& r) {
+    EXPECT_EQ(dust->registry().CountOf(T::InfernoFire), 1) << "registered twice but counted once";
+    ASSERT_EQ(dust->registry().listObject().size(), 1u);
+    dust->registry().listObject().ForEach([](const BaseDotElementData& r) {
         EXPECT_NEAR(r.rotation.x, 270, 1e-3f);
         EXPECT_NEAR(r.rotation.y, 0, 1e-3f);
     });
@@ -166,9 +166,9 @@ TEST_F(PaintingTest, AnItemWithoutCapOrTemplatePlacesNothingAndPaintingStops) {
     EXPECT_TRUE(dust->IsSpawnElement());
     Tap({0, 0});
     EXPECT_FALSE(dust->IsSpawnElement());
-    EXPECT_EQ(dust->listObject.size(), 0u);
+    EXPECT_EQ(dust->registry().listObject().size(), 0u);
     Tap({1, 0});
-    EXPECT_EQ(dust->listObject.size(), 0u);
+    EXPECT_EQ(dust->registry().listObject().size(), 0u);
 }
 
 TEST_F(PaintingTest, UsageEventsGoOncePerNameUntilTheWorldIsCleared) {
@@ -182,8 +182,8 @@ TEST_F(PaintingTest, UsageEventsGoOncePerNameUntilTheWorldIsCleared) {
     EXPECT_EQ(Events("Use_Water"), 1);
     EXPECT_EQ(Events("Use_Unbreakable Wall"), 1);
     dust->ClearAll();
-    EXPECT_EQ(dust->cnt_dot_element, 0);
-    EXPECT_EQ(dust->listObject.size(), 0u);
+    EXPECT_EQ(dust->registry().cnt_dot_element(), 0);
+    EXPECT_EQ(dust->registry().listObject().size(), 0u);
     Tap({0, 2});
     dust->SelectElement(T::Water);
     Tap({0, 0});
@@ -195,25 +195,25 @@ TEST_F(PaintingTest, TouchesOutsideTheRectangleOverTheToolbarOrUnderTheLockPlace
     dust->SelectElement(T::Stone);
     const Vec2 outside{dust->maxBoundGrid.x + 0.3f, 0};
     Tap(outside);
-    EXPECT_EQ(dust->cnt_dot_element, 0);
+    EXPECT_EQ(dust->registry().cnt_dot_element(), 0);
     game->generalVariables->isLockGameplay = true;
     Tap({0, 0});
-    EXPECT_EQ(dust->cnt_dot_element, 0);
+    EXPECT_EQ(dust->registry().cnt_dot_element(), 0);
     game->generalVariables->isLockGameplay = false;
 
     // A press that begins on the toolbar belongs to the toolbar even when it is dragged into the
     // world; the next stroke starts where it touches, with no line from where the last one ended.
     Down({2, 2});
     Up();
-    const int before = dust->cnt_dot_element;
+    const int before = dust->registry().cnt_dot_element();
     engine->input.FeedPointerDown({engine::Renderer::DEFAULT_WIDTH - 5.0f, engine::Renderer::DEFAULT_HEIGHT - 20.0f});
     Tick();
     Move({-2, 0});
     Up();
-    EXPECT_EQ(dust->cnt_dot_element, before);
+    EXPECT_EQ(dust->registry().cnt_dot_element(), before);
     Down({-2, 0});
     Up();
-    EXPECT_EQ(dust->cnt_dot_element, before + 4);
+    EXPECT_EQ(dust->registry().cnt_dot_element(), before + 4);
     for (auto [x, y] : CellsOf(T::Stone)) EXPECT_TRUE(x <= -19 || x >= 19) << x << "," << y;
 }
 
@@ -227,12 +227,13 @@ TEST_F(PaintingTest, FindNearestPrefersTheEarlierOfTwoAtTheSameDistanceAndSkipsW
     engine::GameObject* gone = make("gone", {0.5f, 0});
     engine::GameObject* first = make("first", {1, 0});
     engine::GameObject* second = make("second", {0, -1});
-    dust->weaponObjects = {gone, first, second};
+    WorldRegistry& registry = dust->registry();
+    for (engine::GameObject* g : {gone, first, second}) registry.Enlist(WorldList::Weapons, g);
     engine::Destroy(gone);
     EXPECT_EQ(dust->FindNearstWeapon(target->transform()), first);
-    dust->humanObjects = {target, second, first};
+    for (engine::GameObject* g : {target, second, first}) registry.Enlist(WorldList::Humans, g);
     EXPECT_EQ(dust->FindNearstHuman(target->transform()), second);
-    dust->weaponObjects.clear();
+    for (engine::GameObject* g : {first, second}) registry.Delist(WorldList::Weapons, g);
     EXPECT_EQ(dust->FindNearstWeapon(target->transform()), nullptr);
 }
 

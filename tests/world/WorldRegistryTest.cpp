@@ -1,7 +1,7 @@
 // The eraser, clearing, the walls of the play area and the water emitter.
 #include <gtest/gtest.h>
 
-#include "ui/UIMgr.h"
+#include "core/UIMgr.h"
 #include "engine/Layers.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
@@ -20,10 +20,10 @@ struct WorldRegistryTest : WorldFixture {};
 
 TEST_F(WorldRegistryTest, PlacingAndErasingLeavesTheMaterialCounterAsItWas) {
     for (T type : {T::Brick, T::Stone, T::Water}) {
-        const int before = dust->cnt_dot_element;
+        const int before = dust->registry().cnt_dot_element();
         dust->SelectElement(type);
         Tap({1, 1});
-        ASSERT_EQ(dust->cnt_dot_element, before + 4) << GameConfig::Find(type)->typeName;
+        ASSERT_EQ(dust->registry().cnt_dot_element(), before + 4) << GameConfig::Find(type)->typeName;
         dust->SelectEraser();
         // sweep the eraser over wherever the items are now (water has started to fall)
         for (int pass = 0; pass < 3 && !Live(type).empty(); ++pass)
@@ -32,8 +32,8 @@ TEST_F(WorldRegistryTest, PlacingAndErasingLeavesTheMaterialCounterAsItWas) {
                 Up();
             }
         EXPECT_TRUE(Live(type).empty()) << GameConfig::Find(type)->typeName;
-        EXPECT_EQ(dust->cnt_dot_element, before) << GameConfig::Find(type)->typeName;
-        EXPECT_EQ(dust->listObject.size(), 0u);
+        EXPECT_EQ(dust->registry().cnt_dot_element(), before) << GameConfig::Find(type)->typeName;
+        EXPECT_EQ(dust->registry().listObject().size(), 0u);
     }
 }
 
@@ -42,19 +42,19 @@ TEST_F(WorldRegistryTest, TheEraserTakesWhatIsWithinItsReachWholeAndIgnoresTheLo
     Down({-1, 0});
     Move({1, 0});
     Up();
-    const int tiles = dust->cnt_dot_element;
+    const int tiles = dust->registry().cnt_dot_element();
     ASSERT_EQ(tiles, 2 * 21);  // columns -11 to 9: the end point adds none
     game->generalVariables->isLockGameplay = true;
     dust->SelectEraser();
     Down({0, -0.05f});
     Up();
     // within 0.1 of (0, -0.05): the tiles at x = -0.1, 0, 0.1 on both rows
-    EXPECT_EQ(dust->cnt_dot_element, tiles - 6);
-    EXPECT_EQ(static_cast<int>(dust->listObject.size()), tiles - 6);
+    EXPECT_EQ(dust->registry().cnt_dot_element(), tiles - 6);
+    EXPECT_EQ(static_cast<int>(dust->registry().listObject().size()), tiles - 6);
     // a stroke outside the paint rectangle erases nothing
     Down({dust->maxBoundGrid.x + 0.2f, 0});
     Up();
-    EXPECT_EQ(dust->cnt_dot_element, tiles - 6);
+    EXPECT_EQ(dust->registry().cnt_dot_element(), tiles - 6);
 }
 
 TEST_F(WorldRegistryTest, ClearAllReturnsEveryItemAndResetsCountersAndLists) {
@@ -68,22 +68,22 @@ TEST_F(WorldRegistryTest, ClearAllReturnsEveryItemAndResetsCountersAndLists) {
     engine::GameObject* tree =
         engine::ObjectPool::Spawn(*game->prefabsMgr->GetDotElementPrefab(T::Tree), {2, 2, 0});
     ASSERT_NE(tree, nullptr);
-    EXPECT_EQ(dust->dictCountElement[T::Tree], 1);
+    EXPECT_EQ(dust->registry().CountOf(T::Tree), 1);
     engine::GameObject* loose = engine::GameObject::Create("loose");
-    dust->humanObjects.push_back(loose);
-    dust->weaponObjects.push_back(loose);
-    dust->listPetFoods.push_back(loose);
-    dust->cnt_human_element = 3;
-    ASSERT_GT(dust->cnt_dot_element, 0);
+    for (WorldList list : {WorldList::Humans, WorldList::Weapons, WorldList::PetFoods})
+        dust->registry().Enlist(list, loose);
+    dust->registry().ChangeHumanCount(3);
+    ASSERT_GT(dust->registry().cnt_dot_element(), 0);
 
     dust->ClearAll();
-    EXPECT_EQ(dust->cnt_dot_element, 0);
-    EXPECT_EQ(dust->cnt_human_element, 0);
-    EXPECT_EQ(dust->cnt_spark_element, 0);
-    dust->dictCountElement.ForEach(
+    EXPECT_EQ(dust->registry().cnt_dot_element(), 0);
+    EXPECT_EQ(dust->registry().cnt_human_element(), 0);
+    EXPECT_EQ(dust->registry().cnt_spark_element(), 0);
+    dust->registry().dictCountElement().ForEach(
         [](DotElementType t, int32_t n) { EXPECT_EQ(n, 0) << static_cast<int>(t); });
-    EXPECT_EQ(dust->listObject.size(), 0u);
-    EXPECT_TRUE(dust->humanObjects.empty() && dust->weaponObjects.empty() && dust->listPetFoods.empty());
+    EXPECT_EQ(dust->registry().listObject().size(), 0u);
+    for (WorldList list : {WorldList::Humans, WorldList::Weapons, WorldList::PetFoods})
+        EXPECT_TRUE(dust->registry().List(list).empty()) << static_cast<int>(list);
     EXPECT_TRUE(Live(T::Water).empty() && Live(T::Gold).empty());
     EXPECT_FALSE(tree->activeSelf());
     EXPECT_TRUE(game->eventString.empty());
@@ -144,7 +144,7 @@ TEST_F(WorldRegistryTest, TheWaterEmitterPoursThirtyGrainsAtATimeUntilSwitchedOf
     EXPECT_EQ(poured % 30, 0u);
     EXPECT_GE(poured, 30u * 30);
     EXPECT_LE(poured, 30u * 61);
-    EXPECT_EQ(dust->cnt_dot_element, static_cast<int>(poured)) << "no limit, but every grain counts";
+    EXPECT_EQ(dust->registry().cnt_dot_element(), static_cast<int>(poured)) << "no limit, but every grain counts";
     for (BaseDotElement* e : Live(T::Water)) {
         EXPECT_EQ(e->gameObject().poolMarker, nullptr) << "made directly, not through the pool";
         EXPECT_EQ(e->transform().parent(), &dust->transform());

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/Registration.h"
-#include "core/GameBootstrap.h"
+#include "app/GameBootstrap.h"
 #include "core/GameMgr.h"
 #include "core/GeneralVariables.h"
 #include "core/PrefabsMgr.h"
@@ -27,7 +27,7 @@
 #include "engine/ui/UISystem.h"
 #include "maps/CurrentMapData.h"
 #include "tests/core/CoreTestSupport.h"
-#include "ui/PopupMgr.h"
+#include "core/PopupMgr.h"
 #include "ui/SceneMgr.h"
 #include "world/GameplayScene.h"
 #include "world/OmbricDustMgr.h"

@@ -63,7 +63,7 @@ TEST_F(ZoomTest, OneFingerPansOnlyWhileNothingPaintsAndTheWheelZooms) {
     Move({1, 1});
     Up();
     EXPECT_EQ(camAt(), before) << "a drag paints instead of panning";
-    EXPECT_GT(dust->cnt_dot_element, 0);
+    EXPECT_GT(dust->registry().cnt_dot_element(), 0);
 
     engine->input.FeedZoom(2);  // two wheel notches in
     Tick();

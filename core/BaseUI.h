@@ -29,6 +29,9 @@ public:
 
     // Raises the footer clear of a shown banner advertisement.
     void AlignFooterWithBanner();
+    // The height in screen pixels of the banner shown now (0 without one), for a screen this
+    // many pixels tall. Supplied by the advertising layer; unset, no banner takes room.
+    static float (*bannerHeight)(float screenHeightPx);
     // Moves the content part up by `canvasUnits`.
     void MoveUpContent(float canvasUnits);
 

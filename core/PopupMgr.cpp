@@ -1,4 +1,4 @@
-#include "ui/PopupMgr.h"
+#include "core/PopupMgr.h"
 
 #include <algorithm>
 

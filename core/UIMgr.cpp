@@ -1,3 +1,3 @@
-#include "ui/UIMgr.h"
+#include "core/UIMgr.h"
 
 UIMgr::UIMgr(GameMgr& owner) : gameMgr(owner) {}

@@ -1,10 +1,11 @@
-#include "ui/BaseUI.h"
+#include "core/BaseUI.h"
 
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIRect.h"
-#include "services/AdsMgr.h"
+
+float (*BaseUI::bannerHeight)(float) = nullptr;
 
 void BaseUI::OnCreate() {
     OnLoadTemplate();
@@ -30,11 +31,11 @@ void BaseUI::AlignFooterWithBanner() {
     if (!rectFooter) return;
     // Only a banner that is really there takes room; without one the footer keeps its place.
     float raise = 0;
-    if (AdsMgr::IsLoaded(AdsNetwork::Applovin, AdsType::Banner)) {
+    if (bannerHeight) {
         engine::Canvas* canvas = GetComponentInParent<engine::Canvas>();
         const float scale = canvas ? canvas->scale() : 1.0f;
         const float screenH = canvas ? canvas->size().y * scale : 0.0f;
-        if (scale > 0) raise = AdsMgr::instance->GetHeightBanner(AdsNetwork::Applovin, screenH) / scale;
+        if (scale > 0) raise = bannerHeight(screenH) / scale;
     }
     rectFooter->SetAnchoredPosition({def_AnchorPos_Footer.x, def_AnchorPos_Footer.y + raise});
 }

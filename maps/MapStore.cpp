@@ -1,0 +1,92 @@
+#include "maps/MapStore.h"
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "core/GameMgr.h"
+#include "core/PrefsMgr.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "maps/CreateMapController.h"
+#include "maps/CurrentMapData.h"
+
+namespace {
+
+constexpr size_t MAX_LOGGED_DOCUMENT = 512;
+
+std::string Clipped(const std::string& text) {
+    if (text.size() <= MAX_LOGGED_DOCUMENT) return text;
+    return text.substr(0, MAX_LOGGED_DOCUMENT) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
+PrefsMgr* Prefs() {
+    return GameMgr::instance ? GameMgr::instance->prefsMgr.get() : nullptr;
+}
+
+}  // namespace
+
+MapStore& MapStore::Shared() {
+    static MapStore store;
+    return store;
+}
+
+void MapStore::Publish() {
+    IMapStore::instance = &Shared();
+}
+
+bool MapStore::ReadDocument(std::string_view text, std::vector<BaseDotElementData>& out) {
+    CurrentMapData doc;
+    if (!CurrentMapData::Parse(text, doc).isValid) return false;
+    out = std::move(doc.listElement);
+    return true;
+}
+
+bool MapStore::ReadUserMap(int32_t slot, std::vector<BaseDotElementData>& out) {
+    PrefsMgr* prefs = Prefs();
+    if (!prefs) return false;
+    const std::string text = prefs->GetUserMapData(slot);
+    // Clipped: a slot may hold megabytes.
+    engine::Log::Warning("LoadCurrentUserMap: " + Clipped(text));
+    return !text.empty() && ReadDocument(text, out);
+}
+
+bool MapStore::ReadDefaultMap(int32_t map, std::vector<BaseDotElementData>& out) {
+    const std::string path = "MapData/Datas/Map " + std::to_string(map);
+    std::optional<std::string> text = engine::Resources::LoadText(path);
+    if (!text) {
+        engine::Log::Warning("LoadCurrentDefaultMap: no built-in map '" + path + "'");
+        return false;
+    }
+    return ReadDocument(*text, out);
+}
+
+MapWriteResult MapStore::WriteUserMap(int32_t slot, const ElementRecordList& records) {
+    MapWriteResult result;
+    PrefsMgr* prefs = Prefs();
+    if (!prefs) return result;
+    result.isCommitted = prefs->SetUserMapData(slot, CurrentMapData::FromRecords(records).ToJson());
+    result.isWritten = true;
+    return result;
+}
+
+bool MapStore::WriteDefaultMap(int32_t map, const ElementRecordList& records) {
+    const std::string path = CreateMapController::AuthoredMapFile(map);
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << CurrentMapData::FromRecords(records).ToJson();
+    out.close();
+    if (!out) {
+        engine::Log::Error("cannot write " + path);
+        return false;
+    }
+    engine::Log::Warning("filepath: " + path);
+    return true;
+}
+
+bool MapStore::isCreateMap() const {
+    return CreateMapController::instance && CreateMapController::instance->isCreateMap;
+}

@@ -1,0 +1,3 @@
+#include "world/IMapStore.h"
+
+IMapStore* IMapStore::instance = nullptr;
