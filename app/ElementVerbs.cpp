@@ -6,14 +6,7 @@
 #include <vector>
 
 #include "app/ScriptRunner.h"
-#include "core/GameConfig.h"
 #include "elements/BaseDotElement.h"
-#include "elements/CombustibleBlock.h"
-#include "elements/FireElement.h"
-#include "elements/IceElement.h"
-#include "elements/InfernoFireElement.h"
-#include "elements/SawDustElement.h"
-#include "elements/SnowElement.h"
 #include "engine/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics2D.h"
@@ -22,31 +15,11 @@ namespace {
 
 using C = const ScriptCommand&;
 
-const char* TypeName(DotElementType type) {
-    const GameConfig::ElementInfo* row = GameConfig::Find(type);
-    return row ? row->typeName : "?";
-}
-
-// One placed item: its type, where it is, and the flags of its burning or freezing state.
+// One placed item: what each of its components says of it (type, position, burning or cold state).
 nlohmann::json Describe(const BaseDotElement& e) {
     nlohmann::json j = nlohmann::json::object();
-    j["type"] = TypeName(e.elementType);
-    const engine::Vec3 p = e.transform().position();
-    j["position"] = {p.x, p.y};
-    if (auto* block = dynamic_cast<const CombustibleBlock*>(&e)) {
-        j["isFiring"] = block->isFiring;
-        j["hasFlame"] = static_cast<bool>(block->fire);
-    } else if (auto* dust = dynamic_cast<const SawDustElement*>(&e)) {
-        j["isFiring"] = dust->isFiring;
-    } else if (auto* flame = dynamic_cast<const FireElement*>(&e)) {
-        j["isLooping"] = flame->isLooping();
-    } else if (auto* inferno = dynamic_cast<const InfernoFireElement*>(&e)) {
-        j["isBurning"] = inferno->isBurning();
-    } else if (auto* ice = dynamic_cast<const IceElement*>(&e)) {
-        j["isLooping"] = ice->isLooping();
-    } else if (auto* snow = dynamic_cast<const SnowElement*>(&e)) {
-        j["isSnowing"] = snow->isSnowing();
-    }
+    for (const auto& c : e.gameObject().components())
+        if (c->enabled()) c->Describe(j);
     return j;
 }
 

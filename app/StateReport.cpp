@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -66,5 +67,10 @@ std::string StateReport::Line() {
     j["bodies"] = bodies;
     j["hash"] = hash;
     for (auto& p : Providers()) p(j);
+    Scene::Current().ForEachObject([&](GameObject& g) {
+        if (!g.activeInHierarchy()) return;
+        for (const auto& c : g.components())
+            if (c->reportsState() && c->enabled()) c->Describe(j);
+    });
     return j.dump();
 }

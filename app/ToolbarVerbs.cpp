@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/ScriptRunner.h"
-#include "app/StateReport.h"
 #include "core/GameConfig.h"
 #include "core/GameMgr.h"
 #include "engine/GameObject.h"
@@ -16,7 +15,6 @@
 #include "engine/ui/UISystem.h"
 #include "ui/BtnElementType.h"
 #include "core/PopupMgr.h"
-#include "ui/Toast.h"
 #include "ui/UIGameplayOmbric.h"
 
 namespace {
@@ -77,24 +75,9 @@ std::vector<std::string> OnTab(const UIGameplayOmbric& toolbar, ObjectType tab, 
     return names;
 }
 
-void AddToastState(nlohmann::json& j) {
-    UIGameplayOmbric* toolbar = ShownToolbar();
-    const Toast* toast = toolbar ? toolbar->animator_toast : nullptr;
-    if (toast && toast->isShown())
-        j["toast"] = toast->text();
-    else
-        j["toast"] = nullptr;
-}
-
 }  // namespace
 
 void AddToolbarVerbs(ScriptRunner& runner) {
-    static bool isReporting = false;
-    if (!isReporting) {
-        isReporting = true;
-        StateReport::AddProvider(&AddToastState);
-    }
-
     // select TYPE: the item's tab when another is shown, then the item's button.
     runner.AddVerb(
         "select",

@@ -21,11 +21,6 @@ namespace {
 
 using C = const ScriptCommand&;
 
-const char* TypeName(DotElementType type) {
-    const GameConfig::ElementInfo* row = GameConfig::Find(type);
-    return row ? row->typeName : "?";
-}
-
 int Number(C c) {
     return std::stoi(c.args[0]);
 }
@@ -53,45 +48,6 @@ void AddWorldState(nlohmann::json& j) {
     char hash[17];
     std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(WorldStateHash(dust)));
     j["hash"] = hash;
-    GameMgr* game = GameMgr::instance;
-    nlohmann::json texts = nlohmann::json::array();
-    if (game && game->popupMgr)
-        for (const PopupMgr::PopupText& t : game->popupMgr->popupTexts()) texts.push_back(t.text);
-    j["texts"] = texts;
-    if (!dust) {
-        j["cnt_dot_element"] = nullptr;
-        return;
-    }
-    j["cnt_dot_element"] = dust->registry().cnt_dot_element();
-    j["cnt_human_element"] = dust->registry().cnt_human_element();
-    j["cnt_spark_element"] = dust->registry().cnt_spark_element();
-    nlohmann::json counts = nlohmann::json::object();
-    dust->registry().dictCountElement().ForEach([&](DotElementType t, int32_t n) {
-        if (n != 0) counts[TypeName(t)] = n;
-    });
-    j["dictCountElement"] = counts;
-    j["listObject"] = dust->registry().listObject().size();
-    nlohmann::json live = nlohmann::json::object();
-    engine::Scene::Current().ForEachObject([&](engine::GameObject& g) {
-        if (!g.activeInHierarchy()) return;
-        if (auto* e = g.GetComponent<BaseDotElement>(); e && e->isActiveAndEnabled()) {
-            nlohmann::json& n = live[TypeName(e->elementType)];
-            n = n.is_null() ? 1 : n.get<int>() + 1;
-        }
-    });
-    j["live"] = live;
-    auto count = [](std::span<const engine::ObjectRef> list) {
-        int n = 0;
-        for (const engine::ObjectRef& r : list) n += r.Get() != nullptr;
-        return n;
-    };
-    j["humanObjects"] = count(dust->registry().List(WorldList::Humans));
-    j["weaponObjects"] = count(dust->registry().List(WorldList::Weapons));
-    j["minBoundGrid"] = {dust->minBoundGrid.x, dust->minBoundGrid.y};
-    j["maxBoundGrid"] = {dust->maxBoundGrid.x, dust->maxBoundGrid.y};
-    j["elementSelected"] = TypeName(dust->elementSelected);
-    j["isSpawnElement"] = dust->IsSpawnElement();
-    j["isPlayingGame"] = dust->isPlayingGame;
 }
 
 OmbricDustMgr* World(std::string& why) {

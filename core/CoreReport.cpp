@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/GameMgr.h"
+#include "core/PopupMgr.h"
 #include "core/GeneralVariables.h"
 #include "core/PrefsMgr.h"
 #include "engine/Time.h"
@@ -16,6 +17,10 @@
 void CoreReport::AddStateFields(nlohmann::json& state) {
     state["timeScale"] = engine::Time::timeScale();
     const GameMgr* gm = GameMgr::instance;
+    nlohmann::json texts = nlohmann::json::array();
+    if (gm && gm->popupMgr)
+        for (const PopupMgr::PopupText& t : gm->popupMgr->popupTexts()) texts.push_back(t.text);
+    state["texts"] = texts;
     const GeneralVariables* gv = gm ? gm->generalVariables.get() : nullptr;
     if (!gv) {
         for (const char* key :

@@ -1,5 +1,7 @@
 #include "elements/BaseDotElement.h"
 
+#include <nlohmann/json.hpp>
+
 #include <array>
 
 #include "core/GameConfig.h"
@@ -231,4 +233,11 @@ void BaseDotElement::SparkBurst(GameObject& other) {
         GameObject* s = engine::ObjectPool::Spawn(*spark, at, engine::Quat::Euler(0, 0, angle));
         if (s) world->AdoptIntoWorld(*s);
     }
+}
+
+void BaseDotElement::Describe(nlohmann::json& out) const {
+    const GameConfig::ElementInfo* row = GameConfig::Find(elementType);
+    out["type"] = row ? row->typeName : "?";
+    const engine::Vec3 p = transform().position();
+    out["position"] = {p.x, p.y};
 }

@@ -19,6 +19,8 @@ class BaseDotElementData;
 
 class BaseDotElement : public engine::Component {
 public:
+    // "type" and "position", then each class adds its own state.
+    void Describe(nlohmann::json& out) const override;
     // Which counter of the world manager an item of a type keeps.
     enum class CounterKind { None, DotElement, Spark, Dict };
     struct Counter {

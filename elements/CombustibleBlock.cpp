@@ -1,5 +1,7 @@
 #include "elements/CombustibleBlock.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/GameConfig.h"
 #include "core/GameMgr.h"
 #include "core/PrefabsMgr.h"
@@ -99,4 +101,10 @@ void CombustibleBlock::OnUpdate() {
         DespawnThis();
         SpawnAsh(at);
     }
+}
+
+void CombustibleBlock::Describe(nlohmann::json& out) const {
+    BaseDotElement::Describe(out);
+    out["isFiring"] = isFiring;
+    out["hasFlame"] = static_cast<bool>(fire);
 }

@@ -8,6 +8,7 @@
 
 class CombustibleBlock : public BaseDotElement {
 public:
+    void Describe(nlohmann::json& out) const override;
     float cntDelayFiring = 0;  // seconds of burning left
     bool isFiring = false;
     FireElement::Ref fire;  // the flame of this block, or none

@@ -1,5 +1,7 @@
 #include "elements/FireElement.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <vector>
 
@@ -142,4 +144,9 @@ void FireElement::OnParticleHit(engine::GameObject& other) {
         StopFire();
         ReturnToPool();
     }
+}
+
+void FireElement::Describe(nlohmann::json& out) const {
+    BaseDotElement::Describe(out);
+    out["isLooping"] = isLooping();
 }

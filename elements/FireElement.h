@@ -16,6 +16,7 @@ class ParticleSystem;
 
 class FireElement : public BaseDotElement, public IFire, public IFreezing {
 public:
+    void Describe(nlohmann::json& out) const override;
     // A hold on one use of a flame: it lets go by itself once the flame went back to the pool, even
     // when the pool has handed the same object to someone else since.
     class Ref {

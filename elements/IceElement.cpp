@@ -1,5 +1,7 @@
 #include "elements/IceElement.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/IFire.h"
 #include "core/IFreezing.h"
 #include "engine/GameObject.h"
@@ -62,4 +64,9 @@ void IceElement::OnParticleHit(engine::GameObject& other) {
 
 void IceElement::OnParticleSystemStopped() {
     engine::ObjectPool::Return(&gameObject());
+}
+
+void IceElement::Describe(nlohmann::json& out) const {
+    BaseDotElement::Describe(out);
+    out["isLooping"] = isLooping();
 }

@@ -1,5 +1,7 @@
 #include "elements/InfernoFireElement.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 
 #include "core/Tags.h"
@@ -72,4 +74,9 @@ void InfernoFireElement::OnParticleHit(engine::GameObject& other) {
 
 void InfernoFireElement::OnParticleSystemStopped() {
     if (IWorldRegistry::instance) IWorldRegistry::instance->AdoptIntoWorld(gameObject());
+}
+
+void InfernoFireElement::Describe(nlohmann::json& out) const {
+    BaseDotElement::Describe(out);
+    out["isBurning"] = isBurning();
 }

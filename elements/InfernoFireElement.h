@@ -12,6 +12,7 @@ class ParticleSystem;
 
 class InfernoFireElement : public BaseDotElement {
 public:
+    void Describe(nlohmann::json& out) const override;
     float deltaLifetime = 4;    // template: added to the start lifetime for each blaze
     float delayActiveTime = 3;  // seconds dark between blazes
     float _cntLifeTime = 0, _cntDelayActiveTime = 0;

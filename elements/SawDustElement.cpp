@@ -1,5 +1,7 @@
 #include "elements/SawDustElement.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/Tags.h"
 #include "elements/FireElement.h"
 #include "engine/GameObject.h"
@@ -56,4 +58,9 @@ engine::Routine SawDustElement::ieBurning() {
             co_return;
         }
     }
+}
+
+void SawDustElement::Describe(nlohmann::json& out) const {
+    BaseDotElement::Describe(out);
+    out["isFiring"] = isFiring;
 }

@@ -1,5 +1,7 @@
 #include "elements/SnowElement.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/IFire.h"
 #include "elements/BurstCycle.h"
 #include "engine/GameObject.h"
@@ -42,4 +44,9 @@ void SnowElement::OnParticleHit(engine::GameObject& other) {
 
 void SnowElement::OnParticleSystemStopped() {
     if (IWorldRegistry::instance) IWorldRegistry::instance->AdoptIntoWorld(gameObject());
+}
+
+void SnowElement::Describe(nlohmann::json& out) const {
+    BaseDotElement::Describe(out);
+    out["isSnowing"] = isSnowing();
 }

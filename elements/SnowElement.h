@@ -9,6 +9,7 @@ class ParticleSystem;
 
 class SnowElement : public BaseDotElement {
 public:
+    void Describe(nlohmann::json& out) const override;
     float deltaLifetime = 3;    // template: added to the start lifetime for each fall
     float delayActiveTime = 2;  // seconds of rest between falls
     float _cntLifeTime = 0, _cntDelayActiveTime = 0;

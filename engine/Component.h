@@ -6,6 +6,7 @@
 //   OnUpdate / OnFixedUpdate / OnLateUpdate   every frame / physics step / end of frame
 //   OnDisable     on every deactivation (unregister, stop routines, kill tweens)
 //   OnDestroy     when the object is destroyed
+#include <nlohmann/json_fwd.hpp>
 #include <string_view>
 
 #include "engine/Routine.h"
@@ -68,10 +69,17 @@ public:
     // A named event from an animation; returns true when handled.
     virtual bool OnAnimationEvent(std::string_view /*name*/) { return false; }
 
+    // Adds this component's fields to a JSON description: of its object (what the headless driver
+    // prints for a placed item), or of the whole game state for components that report there
+    // (reportsState_, set in the constructor: managers, not items).
+    virtual void Describe(nlohmann::json& /*out*/) const {}
+    bool reportsState() const { return reportsState_; }
+
 protected:
     // Engine components that need no per-frame calls clear these in their constructor.
     bool wantsUpdate_ = true, wantsFixedUpdate_ = true, wantsLateUpdate_ = true;
     bool wantsContactStay_ = false;  // OnCollisionStay / OnTriggerStay are wanted
+    bool reportsState_ = false;      // Describe adds to the game state
 
 public:
     bool wantsContactStay() const { return wantsContactStay_; }

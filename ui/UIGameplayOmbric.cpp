@@ -1,5 +1,6 @@
 #include "ui/UIGameplayOmbric.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/GameConfig.h"
@@ -133,6 +134,17 @@ void UIGameplayOmbric::SetUIEvents() {
 }
 
 // ---------------------------------------------------------------- showing
+
+UIGameplayOmbric::UIGameplayOmbric() {
+    reportsState_ = true;
+}
+
+void UIGameplayOmbric::Describe(nlohmann::json& out) const {
+    if (animator_toast && animator_toast->isShown())
+        out["toast"] = animator_toast->text();
+    else
+        out["toast"] = nullptr;
+}
 
 void UIGameplayOmbric::OnEnable() {
     BaseUI::OnEnable();

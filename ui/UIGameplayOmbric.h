@@ -57,7 +57,10 @@ public:
     engine::UIRect* contentElement = nullptr;
     float spacing_item = 195;  // template data: the width of one column of item buttons
 
+    UIGameplayOmbric();
     void OnEnable() override;
+    // "toast": the toast's text while it is shown, else null.
+    void Describe(nlohmann::json& out) const override;
     void OnDisable() override;
     void OnUpdate() override;
 

@@ -1,5 +1,6 @@
 #include "world/OmbricDustMgr.h"
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
@@ -9,7 +10,9 @@
 #include "core/GameMgr.h"
 #include "core/GeneralVariables.h"
 #include "core/PopupMgr.h"
+#include "elements/BaseDotElement.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/render/Camera.h"
@@ -32,10 +35,22 @@ GameMgr* Game() {
     return GameMgr::instance;
 }
 
+const char* TypeName(DotElementType type) {
+    const GameConfig::ElementInfo* row = GameConfig::Find(type);
+    return row ? row->typeName : "?";
+}
+
+int CountLive(std::span<const engine::ObjectRef> list) {
+    int n = 0;
+    for (const engine::ObjectRef& r : list) n += r.Get() != nullptr;
+    return n;
+}
+
 }  // namespace
 
 OmbricDustMgr::OmbricDustMgr() : brush_(*this) {
     wantsUpdate_ = wantsFixedUpdate_ = wantsLateUpdate_ = false;
+    reportsState_ = true;
     loaded_.reserve(1024);
 }
 
@@ -61,6 +76,34 @@ void OmbricDustMgr::OnDestroy() {
     if (instance == this) instance = nullptr;
     if (!instance) ZoomController::isPaintingNow = nullptr;
     if (IWorldRegistry::instance == &registry_) IWorldRegistry::instance = nullptr;
+}
+
+void OmbricDustMgr::Describe(nlohmann::json& j) const {
+    j["cnt_dot_element"] = registry_.cnt_dot_element();
+    j["cnt_human_element"] = registry_.cnt_human_element();
+    j["cnt_spark_element"] = registry_.cnt_spark_element();
+    nlohmann::json counts = nlohmann::json::object();
+    registry_.dictCountElement().ForEach([&](DotElementType t, int32_t n) {
+        if (n != 0) counts[TypeName(t)] = n;
+    });
+    j["dictCountElement"] = counts;
+    j["listObject"] = registry_.listObject().size();
+    nlohmann::json live = nlohmann::json::object();
+    engine::Scene::Current().ForEachObject([&](GameObject& g) {
+        if (!g.activeInHierarchy()) return;
+        if (auto* e = g.GetComponent<BaseDotElement>(); e && e->isActiveAndEnabled()) {
+            nlohmann::json& n = live[TypeName(e->elementType)];
+            n = n.is_null() ? 1 : n.get<int>() + 1;
+        }
+    });
+    j["live"] = live;
+    j["humanObjects"] = CountLive(registry_.List(WorldList::Humans));
+    j["weaponObjects"] = CountLive(registry_.List(WorldList::Weapons));
+    j["minBoundGrid"] = {minBoundGrid.x, minBoundGrid.y};
+    j["maxBoundGrid"] = {maxBoundGrid.x, maxBoundGrid.y};
+    j["elementSelected"] = TypeName(elementSelected);
+    j["isSpawnElement"] = IsSpawnElement();
+    j["isPlayingGame"] = isPlayingGame;
 }
 
 // ---------------------------------------------------------------- selection

@@ -48,6 +48,8 @@ public:
     ~OmbricDustMgr() override;
     void OnCreate() override;
     void OnDestroy() override;
+    // The world's counters, records, live items by type, lists, paint rectangle and painting state.
+    void Describe(nlohmann::json& out) const override;
 
     // The counters, the records and the lists of what is placed.
     WorldRegistry& registry() override { return registry_; }
