@@ -16,6 +16,8 @@
 #include "engine/render/RenderTexture.h"
 #include "maps/MapPreview.h"
 #include "maps/PopupConfirmClear.h"
+#include "maps/PopupSaveLoad.h"
+#include "engine/services/SettingsStore.h"
 #include "tests/maps/MapDialogFixture.h"
 #include "core/UIMgr.h"
 
@@ -122,6 +124,20 @@ TEST_F(DialogTest, ASaveThatCannotWriteItsPictureSaysSo) {
     EXPECT_EQ(Texts(), std::vector<std::string>{"Saving Failed !"});
     EXPECT_EQ(Document(0), "") << "nothing is stored without its picture";
     EXPECT_EQ(log.Count("Input Error!!!", engine::LogLevel::Error), 1);
+}
+
+TEST_F(DialogTest, ASaveTheStoreKeepsOnlyInMemorySaysSo) {
+    BuildWorld(-1, 1, 5);
+    // A folder where the database should be: the store runs in memory and commits nothing.
+    ASSERT_FALSE(engine::SettingsStore::Open(data.dir().string()));
+    SaveThroughDialog(0);
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Saving Failed !"});
+
+    const SaveResult result = PopupSaveLoad::SaveSlot(1);
+    EXPECT_TRUE(result.isPictureWritten);
+    EXPECT_TRUE(result.isDocumentWritten) << "readable for this run";
+    EXPECT_FALSE(result.isCommitted);
+    EXPECT_FALSE(result.isSaved());
 }
 
 TEST_F(DialogTest, LoadingASlotReplacesTheWorldWithoutTheHomeScreen) {
