@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/CatalogExport.h"
 #include "app/DemoScene.h"
 #include "app/Registration.h"
 #include "app/StateReport.h"
@@ -36,6 +37,11 @@ App::~App() {
 }
 
 int App::Run() {
+    if (options_.printCatalog) {
+        // Needs nothing started: the catalog is constant data.
+        std::fputs(CatalogExport::Json().c_str(), stdout);
+        return 0;
+    }
     RegisterAllComponents();
     StateReport::AddProvider(&CoreReport::AddStateFields);
     if (!options_.dataDir.empty()) DataFolder::SetOverride(options_.dataDir);

@@ -19,6 +19,8 @@ const char* UsageText() {
            "  --seed N            seed of the game's random source (default 1)\n"
            "  --data-dir DIR      folder for saved settings and pictures\n"
            "  --demo              an engine demonstration scene\n"
+           "  --print-catalog     print every item type's catalog row and the toolbar tabs as JSON\n"
+           "                      (what tools/make_ui_toolbar.py builds the toolbar layout from)\n"
            "  --help              this text\n";
 }
 
@@ -38,6 +40,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         long long n = 0;
         if (a == "--headless") o.headless = true;
         else if (a == "--demo") o.demo = true;
+        else if (a == "--print-catalog") o.printCatalog = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--seed") {
             if (!value(v) || !ParseInt(v, n) || n < 0) return error.empty() ? (error = "--seed takes a whole number", std::nullopt) : std::nullopt;

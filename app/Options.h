@@ -9,6 +9,7 @@ struct Options {
     bool headless = false;
     bool demo = false;
     bool help = false;
+    bool printCatalog = false;  // print the catalog as JSON and exit
     uint64_t seed = 1;
     std::string dataDir;
     int width = 720, height = 1280;

@@ -29,7 +29,36 @@ public:
     // Seconds a short text popup stays.
     static constexpr float TIME_HIDE_POPUP_TEXT = 1.5f;
 
-    // One catalog row.
+    // Which population counter of the world an item keeps while it is active.
+    enum class CounterKind : uint8_t {
+        None,
+        DotElement,  // the grain-and-tile counter that painting limits (cnt_dot_element)
+        Spark,       // the spark counter (cnt_spark_element)
+        Dict,        // a counter of its own in dictCountElement
+    };
+    // A row's counter. A seed shares the counter of the plant it grows into, so the cap holds for both.
+    struct CounterRule {
+        CounterKind kind = CounterKind::None;
+        std::optional<DotElementType> countsAs;  // Dict: the entry it counts under; empty: its own
+    };
+    // The counter an item of a type changes: the rule with its entry resolved. key is the
+    // dictCountElement entry for Dict, the type itself for DotElement and Spark, Water for None.
+    struct Counter {
+        CounterKind kind = CounterKind::None;
+        DotElementType key = DotElementType::Water;
+        constexpr bool operator==(const Counter&) const = default;
+    };
+
+    // How a touch places an item of a one-per-touch (SpawnSeed) toolbar type.
+    enum class Placement : uint8_t {
+        Plain,      // its own template, refused at its cap; without a cap nothing is placed
+        RandomDog,  // one of the two dog templates at random, refused at its cap
+        Tilted,     // its own template turned -90 degrees about x, registered once turned; capped
+        NoLimit,    // its own template, never refused (it has no cap)
+    };
+
+    // One catalog row: everything known per type. Other tables (template paths, counters, the
+    // toolbar layout) are derived from these rows.
     struct ElementInfo {
         int32_t value;  // the number saved maps store
         DotElementType type;
@@ -40,12 +69,17 @@ public:
         const char* toolbarButton;           // nullptr: no toolbar button
         int32_t toolbarOrder;                // 1..151 in the order the toolbar registers its buttons; 0: none
         bool isLockedAtStart;
+        ObjectType category;                 // the toolbar tab its button is under; None: no button
+        CounterRule counter;
+        Placement placement;
+        const char* templatePath;            // under resources/, without ".json"; nullptr: no template entry
     };
     static constexpr int32_t NO_CAP = -1;
 
     // Toolbar tab of a category.
     struct TabInfo {
         ObjectType type;
+        const char* name;    // the category's own name ("GunWeapon")
         const char* button;  // nullptr for None
         int32_t order;       // registration order, 1..10; 0 for None
     };
@@ -94,6 +128,10 @@ public:
     // Capped types in table order: the world registry keeps one counter for each.
     static std::span<const DotElementType> CappedTypes();
     static bool IsSharedLimitMaterial(DotElementType type);  // in listDotElements
+    // The counter an item keeps; the default (None) for a value outside the catalog.
+    static Counter CounterOf(DotElementType type);
+    // How painting places the type; Plain for a value outside the catalog.
+    static Placement PlacementOf(DotElementType type);
 
     // Toolbar tabs by ObjectType value.
     static std::span<const TabInfo> Tabs();

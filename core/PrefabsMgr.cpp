@@ -9,10 +9,6 @@
 
 namespace {
 
-struct ElementPath {
-    DotElementType type;
-    std::string_view path;
-};
 struct NamePath {
     PrefabName name;
     const char* nameText;  // for logs
@@ -46,174 +42,8 @@ constexpr std::array<NamePath, PrefabsMgr::PREFAB_NAME_COUNT> PREFAB_PATHS = {{
     {N(RelativeJoint), "DotElements/Humanoid/TargetRelativeJoint"},
     {N(VehicleExplosion), "Effects/vehicleExplosion"},
 }};
-#undef N
-
-constexpr std::array<ElementPath, PrefabsMgr::ELEMENT_ENTRY_COUNT> ELEMENT_PATHS = {{
-    // "DotElements/"
-    {DotElementType::Water, "DotElements/water"},
-    {DotElementType::Fire, "DotElements/fire"},
-    {DotElementType::InfernoFire, "DotElements/infernoFire"},
-    {DotElementType::Snow, "DotElements/snow"},
-    {DotElementType::Ice, "DotElements/ice"},
-    {DotElementType::Thunder, "DotElements/thunder"},
-    {DotElementType::Plasma, "DotElements/plasma"},
-    {DotElementType::Vapor, "DotElements/vapor"},
-    {DotElementType::Ash, "DotElements/ash"},
-    {DotElementType::Acid, "DotElements/acid"},
-    {DotElementType::Toxic, "DotElements/toxic"},
-    {DotElementType::Uranium, "DotElements/uranium"},
-    {DotElementType::Lava, "DotElements/lava"},
-    {DotElementType::BlackHole, "DotElements/blackHole"},
-    {DotElementType::WhiteHole, "DotElements/whiteHole"},
-    {DotElementType::UnBreakableWall, "DotElements/unbreakableWall"},
-    {DotElementType::Stone, "DotElements/stone"},
-    {DotElementType::Brick, "DotElements/brick"},
-    {DotElementType::Coal, "DotElements/coal"},
-    {DotElementType::Wood, "DotElements/wood"},
-    {DotElementType::SawDust, "DotElements/sawdust"},
-    {DotElementType::Glass, "DotElements/glass"},
-    {DotElementType::Diamond, "DotElements/diamond"},
-    {DotElementType::Sand, "DotElements/sand"},
-    {DotElementType::Soil, "DotElements/soil"},
-    {DotElementType::Steel, "DotElements/steel"},
-    {DotElementType::Gold, "DotElements/gold"},
-    {DotElementType::Titanium, "DotElements/titanium"},
-    {DotElementType::Aerogel, "DotElements/aerogel"},
-    // "DotElements/Plants/"
-    {DotElementType::PineTree, "DotElements/Plants/pineTree"},
-    {DotElementType::DeadTree, "DotElements/Plants/deadTree"},
-    {DotElementType::BirchTree, "DotElements/Plants/birchTree"},
-    {DotElementType::SeedTree, "DotElements/Plants/seedtree"},
-    {DotElementType::Tree, "DotElements/Plants/tree"},
-    {DotElementType::TreeAutoRespawn, "DotElements/Plants/treeAutoRespawn"},
-    {DotElementType::Grass, "DotElements/Plants/grass"},
-    {DotElementType::GrassAutoRespawn, "DotElements/Plants/grassAutoRespawn"},
-    {DotElementType::SeedGrass, "DotElements/Plants/seedgrass"},
-    {DotElementType::FlowerSeed, "DotElements/Plants/flowerSeed"},
-    {DotElementType::Flower, "DotElements/Plants/flower"},
-    {DotElementType::FlowerAutoRespawn, "DotElements/Plants/flowerAutoRespawn"},
-    {DotElementType::LianaSeed, "DotElements/Plants/lianaSeed"},
-    {DotElementType::Liana, "DotElements/Plants/liana"},
-    {DotElementType::LianaAutoRespawn, "DotElements/Plants/lianaAutoRespawn"},
-    // "DotElements/Humanoid/"
-    {DotElementType::Human1, "DotElements/Humanoid/Human_1"},
-    {DotElementType::Human2, "DotElements/Humanoid/Human_2"},
-    {DotElementType::Human3, "DotElements/Humanoid/Human_3"},
-    {DotElementType::Human4, "DotElements/Humanoid/Human_4"},
-    {DotElementType::Orc, "DotElements/Humanoid/Orc"},
-    {DotElementType::ELF, "DotElements/Humanoid/Elf"},
-    {DotElementType::WereWolf, "DotElements/Humanoid/Werewolf"},
-    {DotElementType::Minotaur, "DotElements/Humanoid/Minotaur"},
-    {DotElementType::Skeleton, "DotElements/Humanoid/Skeleton"},
-    {DotElementType::Robot, "DotElements/Humanoid/Robot"},
-    {DotElementType::Devil, "DotElements/Humanoid/Devil"},
-    {DotElementType::SnowLord, "DotElements/Humanoid/SnowLord"},
-    {DotElementType::BatMan, "DotElements/Humanoid/BatMan"},
-    {DotElementType::SpiderMan, "DotElements/Humanoid/SpiderMan"},
-    {DotElementType::Hacker, "DotElements/Humanoid/Hacker"},
-    {DotElementType::Spy, "DotElements/Humanoid/Spy"},
-    {DotElementType::SwatMan, "DotElements/Humanoid/SwatMan"},
-    {DotElementType::Terrorist, "DotElements/Humanoid/Terrorist"},
-    {DotElementType::CameraMan, "DotElements/Humanoid/CameraMan"},
-    {DotElementType::SpeakerMan, "DotElements/Humanoid/SpeakerMan"},
-    {DotElementType::TVMan, "DotElements/Humanoid/TVMan"},
-    {DotElementType::ToiletMonster, "DotElements/Humanoid/ToiletMonster"},
-    {DotElementType::TrashBinMonster, "DotElements/Humanoid/TrashBinMonster"},
-    {DotElementType::UrinalMonster, "DotElements/Humanoid/UrinalMonster"},
-    {DotElementType::ChainSawMan, "DotElements/Humanoid/ChainSawMan"},
-    {DotElementType::SquidGameSolider, "DotElements/Humanoid/SquidGameSolider"},
-    {DotElementType::HuggyBlue, "DotElements/Humanoid/HuggyBlue"},
-    {DotElementType::TeddyBear, "DotElements/Humanoid/TeddyBear"},
-    {DotElementType::Venom, "DotElements/Humanoid/Venom"},
-    // "DotElements/Animals/"
-    {DotElementType::Tiger, "DotElements/Animals/Tiger"},
-    {DotElementType::GoldFish, "DotElements/Animals/goldfish"},
-    {DotElementType::Ladybug, "DotElements/Animals/ladybug"},
-    {DotElementType::Bird, "DotElements/Animals/bird"},
-    {DotElementType::Dog, "DotElements/Animals/dog2"},
-    {DotElementType::Cat, "DotElements/Animals/cat"},
-    {DotElementType::Chicken, "DotElements/Animals/chicken"},
-    {DotElementType::Dinosaur, "DotElements/Animals/dinosaur"},
-    {DotElementType::Shark, "DotElements/Animals/shark"},
-    {DotElementType::PetFood, "DotElements/Animals/petFood"},
-    {DotElementType::Crocodile, "DotElements/Animals/crocodile"},
-    {DotElementType::Rhino, "DotElements/Animals/rhino"},
-    {DotElementType::Gorilla, "DotElements/Animals/gorilla"},
-    {DotElementType::Ant, "DotElements/Animals/ant"},
-    {DotElementType::Turtle, "DotElements/Animals/turtle"},
-    {DotElementType::Spider, "DotElements/Animals/spider"},
-    {DotElementType::ChoGath, "DotElements/Animals/chogath"},
-    {DotElementType::SwordFish, "DotElements/Animals/swordfish"},
-    // "DotElements/Weapons/Explosives/"
-    {DotElementType::GunPowder, "DotElements/Weapons/Explosives/gunpowder"},
-    {DotElementType::Spark, "DotElements/Weapons/Explosives/spark"},
-    {DotElementType::Virus, "DotElements/Weapons/Explosives/virus"},
-    {DotElementType::C4, "DotElements/Weapons/Explosives/c4"},
-    {DotElementType::Bomb, "DotElements/Weapons/Explosives/bomb"},
-    {DotElementType::NuclearBomb, "DotElements/Weapons/Explosives/NuclearBomb"},
-    {DotElementType::Grenade, "DotElements/Weapons/Explosives/grenade"},
-    {DotElementType::LandMine, "DotElements/Weapons/Explosives/landmine"},
-    {DotElementType::Molotov, "DotElements/Weapons/Explosives/molotov"},
-    {DotElementType::AirPlane, "DotElements/Weapons/Explosives/plane"},
-    {DotElementType::BombDrone, "DotElements/Weapons/Explosives/BombDrone"},
-    {DotElementType::MolotovDrone, "DotElements/Weapons/Explosives/MolotovDrone"},
-    {DotElementType::Helicopter, "DotElements/Weapons/Explosives/helicopter"},
-    {DotElementType::BearTrap, "DotElements/Weapons/Explosives/bearTrap"},
-    {DotElementType::ThornWheel, "DotElements/Weapons/Explosives/thornWheel"},
-    {DotElementType::FreezeTrap, "DotElements/Weapons/Explosives/freezeTrap"},
-    {DotElementType::Cannon, "DotElements/Weapons/Explosives/cannon"},
-    {DotElementType::Turret, "DotElements/Weapons/Explosives/turret"},
-    {DotElementType::Rocket, "DotElements/Weapons/Explosives/rocket"},
-    {DotElementType::Firework, "DotElements/Weapons/Explosives/firework"},
-    {DotElementType::PoisonGasTank, "DotElements/Weapons/Explosives/poisonGasTank"},
-    {DotElementType::FreezeZone, "DotElements/Weapons/Explosives/freezeZone"},
-    {DotElementType::Spring, "DotElements/Weapons/Explosives/spring"},
-    {DotElementType::AstronautHat, "DotElements/Weapons/Explosives/astronautHat"},
-    // "DotElements/Weapons/Gun/"
-    {DotElementType::Pistol, "DotElements/Weapons/Gun/pistol"},
-    {DotElementType::MachineGun, "DotElements/Weapons/Gun/machineGun"},
-    {DotElementType::Crossbow, "DotElements/Weapons/Gun/crossbow"},
-    {DotElementType::FlameGun, "DotElements/Weapons/Gun/flameGun"},
-    {DotElementType::FlareGun, "DotElements/Weapons/Gun/flareGun"},
-    {DotElementType::GatlingGun, "DotElements/Weapons/Gun/gatlingGun"},
-    {DotElementType::Riffle, "DotElements/Weapons/Gun/riffle"},
-    {DotElementType::SniperRifle, "DotElements/Weapons/Gun/sniperRifle"},
-    {DotElementType::RocketGun, "DotElements/Weapons/Gun/rocketGun"},
-    {DotElementType::ExaggerationGun, "DotElements/Weapons/Gun/exaggerationGun"},
-    {DotElementType::MinimizeGun, "DotElements/Weapons/Gun/minimizeGun"},
-    {DotElementType::LazeGun, "DotElements/Weapons/Gun/lazeGun"},
-    {DotElementType::MagicWand, "DotElements/Weapons/Gun/magicWand"},
-    {DotElementType::GravityGun, "DotElements/Weapons/Gun/gravityGun"},
-    {DotElementType::SoundGun, "DotElements/Weapons/Gun/soundGun"},
-    {DotElementType::ShotGun, "DotElements/Weapons/Gun/shotGun"},
-    {DotElementType::MrToots, "DotElements/Weapons/Gun/mrToots"},
-    // "DotElements/Weapons/Sword/"
-    {DotElementType::Knife, "DotElements/Weapons/Sword/knife"},
-    {DotElementType::Sword, "DotElements/Weapons/Sword/sword"},
-    {DotElementType::Mace, "DotElements/Weapons/Sword/mace"},
-    {DotElementType::Scimitar, "DotElements/Weapons/Sword/scimitar"},
-    {DotElementType::GreatSword, "DotElements/Weapons/Sword/greatSword"},
-    {DotElementType::Katana, "DotElements/Weapons/Sword/katana"},
-    {DotElementType::TwinBlade, "DotElements/Weapons/Sword/twinBlade"},
-    {DotElementType::GreatAxe, "DotElements/Weapons/Sword/greatAxe"},
-    {DotElementType::PoleAxe, "DotElements/Weapons/Sword/poleAxe"},
-    {DotElementType::Reaper, "DotElements/Weapons/Sword/reaper"},
-    {DotElementType::SmelterHammer, "DotElements/Weapons/Sword/smelterHammer"},
-    {DotElementType::Mjolnir, "DotElements/Weapons/Sword/mjolnir"},
-    {DotElementType::ExplosionStick, "DotElements/Weapons/Sword/explosionStick"},
-    {DotElementType::LingCerberusDevilArm, "DotElements/Weapons/Sword/LingCerberusDevilArm"},
-    {DotElementType::Shield, "DotElements/Weapons/Sword/shield"},
-    {DotElementType::ChainSword, "DotElements/Weapons/Sword/chainSword"},
-    {DotElementType::ElectricRod, "DotElements/Weapons/Sword/electricRod"},
-    {DotElementType::NeoSaber, "DotElements/Weapons/Sword/neoSaber"},
-    {DotElementType::TwinLightSaber, "DotElements/Weapons/Sword/twinSaber"},
-    {DotElementType::LightSaber, "DotElements/Weapons/Sword/lightSaber"},
-    {DotElementType::GreenLightSaber, "DotElements/Weapons/Sword/greenlightSaber"},
-    {DotElementType::PurpleLightSaber, "DotElements/Weapons/Sword/purplelightSaber"},
-    {DotElementType::RedLightSaber, "DotElements/Weapons/Sword/redlightSaber"},
-    {DotElementType::YellowLightSaber, "DotElements/Weapons/Sword/yellowlightSaber"},
-}};
 // clang-format on
+#undef N
 
 // Painting a dog picks one of these instead of the Dog entry.
 constexpr std::array<std::string_view, 2> DOG_PATHS = {"DotElements/Animals/dog2",
@@ -225,14 +55,6 @@ constexpr bool NamesInValueOrder() {
     return true;
 }
 static_assert(NamesInValueOrder(), "shared-effect rows must be in PrefabName value order");
-
-constexpr bool ElementTypesDistinct() {
-    for (size_t i = 0; i < ELEMENT_PATHS.size(); ++i)
-        for (size_t j = i + 1; j < ELEMENT_PATHS.size(); ++j)
-            if (ELEMENT_PATHS[i].type == ELEMENT_PATHS[j].type) return false;
-    return true;
-}
-static_assert(ElementTypesDistinct(), "each catalog type has at most one template path");
 
 std::string Describe(DotElementType type) {
     const GameConfig::ElementInfo* row = GameConfig::Find(type);
@@ -250,9 +72,10 @@ PrefabsMgr::PrefabsMgr(GameMgr& owner) : gameMgr(owner) {
         e.info.resoucePath = row.path;
         e.hasEntry = true;
     }
-    for (const ElementPath& row : ELEMENT_PATHS) {
+    for (const GameConfig::ElementInfo& row : GameConfig::Catalog()) {
+        if (!row.templatePath) continue;
         Entry& e = dictElementPrefab_[static_cast<size_t>(row.type)];
-        e.info.resoucePath = row.path;
+        e.info.resoucePath = row.templatePath;
         e.hasEntry = true;
     }
     for (size_t i = 0; i < DOG_PATHS.size(); ++i) listDogs_[i].resoucePath = DOG_PATHS[i];

@@ -1,6 +1,6 @@
 #pragma once
-// The template registry: every catalog type and shared effect by its resource path. Templates load
-// on first request and are kept; start-up only fills the tables.
+// The template registry: every catalog type by its row's template path and every shared effect by
+// its resource path. Templates load on first request and are kept; start-up only fills the tables.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -51,7 +51,6 @@ struct PrefabInfo {
 class PrefabsMgr {
 public:
     static constexpr int32_t PREFAB_NAME_COUNT = 23;
-    static constexpr int32_t ELEMENT_ENTRY_COUNT = 156;
 
     explicit PrefabsMgr(GameMgr& owner);
     PrefabsMgr(const PrefabsMgr&) = delete;

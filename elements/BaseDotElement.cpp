@@ -2,8 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <array>
-
 #include "core/GameConfig.h"
 #include "core/GameEvents.h"
 #include "core/GameMgr.h"
@@ -22,75 +20,11 @@ using T = DotElementType;
 
 namespace {
 
-constexpr std::array<T, 21> DOT_ELEMENT_TYPES = {T::Water,     T::Stone,    T::Vapor,   T::Ash,
-                                                 T::GunPowder, T::Acid,     T::Toxic,   T::Wood,
-                                                 T::Coal,      T::Diamond,  T::Glass,   T::C4,
-                                                 T::Soil,      T::Sand,     T::SawDust, T::Steel,
-                                                 T::Gold,      T::Titanium, T::Aerogel, T::UnBreakableWall,
-                                                 T::Brick};
-
-constexpr std::array<T, 38> DICT_TYPES = {T::Ladybug,
-                                          T::Bird,
-                                          T::Tree,
-                                          T::GoldFish,
-                                          T::Grass,
-                                          T::Flower,
-                                          T::Bomb,
-                                          T::Dog,
-                                          T::Cat,
-                                          T::Chicken,
-                                          T::Dinosaur,
-                                          T::Shark,
-                                          T::PetFood,
-                                          T::Liana,
-                                          T::LianaSeed,
-                                          T::Tiger,
-                                          T::Virus,
-                                          T::Grenade,
-                                          T::BlackHole,
-                                          T::LandMine,
-                                          T::Uranium,
-                                          T::Molotov,
-                                          T::Helicopter,
-                                          T::AirPlane,
-                                          T::ThornWheel,
-                                          T::FreezeTrap,
-                                          T::Cannon,
-                                          T::WhiteHole,
-                                          T::PoisonGasTank,
-                                          T::FreezeZone,
-                                          T::InfernoFire,
-                                          T::TreeAutoRespawn,
-                                          T::GrassAutoRespawn,
-                                          T::FlowerAutoRespawn,
-                                          T::LianaAutoRespawn,
-                                          T::NuclearBomb,
-                                          T::CannonBomb,
-                                          T::Turret};
-
-template <size_t N>
-bool Has(const std::array<T, N>& list, T type) {
-    for (T t : list)
-        if (t == type) return true;
-    return false;
-}
-
 GameEvents* Events() {
     return GameMgr::instance ? GameMgr::instance->gameEvents.get() : nullptr;
 }
 
 }  // namespace
-
-BaseDotElement::Counter BaseDotElement::CounterOf(DotElementType type) {
-    if (Has(DOT_ELEMENT_TYPES, type)) return {CounterKind::DotElement, type};
-    if (type == T::Spark) return {CounterKind::Spark, type};
-    // A seed already counts against the cap of the plant it grows into.
-    if (type == T::SeedTree) return {CounterKind::Dict, T::Tree};
-    if (type == T::SeedGrass) return {CounterKind::Dict, T::Grass};
-    if (type == T::FlowerSeed) return {CounterKind::Dict, T::Flower};
-    if (Has(DICT_TYPES, type)) return {CounterKind::Dict, type};
-    return {};
-}
 
 BaseDotElement::BaseDotElement() : bodyType(engine::BodyType::Dynamic) {
     wantsFixedUpdate_ = wantsLateUpdate_ = false;

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "core/DotElementType.h"
+#include "core/GameConfig.h"
 #include "core/MulticastEvent.h"
 #include "engine/Component.h"
 
@@ -21,13 +22,10 @@ class BaseDotElement : public engine::Component {
 public:
     // "type" and "position", then each class adds its own state.
     void Describe(nlohmann::json& out) const override;
-    // Which counter of the world manager an item of a type keeps.
-    enum class CounterKind { None, DotElement, Spark, Dict };
-    struct Counter {
-        CounterKind kind = CounterKind::None;
-        DotElementType key = DotElementType::Water;  // the dictCountElement entry for Dict
-    };
-    static Counter CounterOf(DotElementType type);
+    // Which counter of the world an item of a type keeps: its catalog row's.
+    using CounterKind = GameConfig::CounterKind;
+    using Counter = GameConfig::Counter;
+    static Counter CounterOf(DotElementType type) { return GameConfig::CounterOf(type); }
 
     // Template data.
     DotElementType elementType = DotElementType::Water;

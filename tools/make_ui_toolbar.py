@@ -7,189 +7,64 @@ tool buttons ("tools"). Pause and a second clear button sit in the top corners, 
 ToolbarLayout arranges the band for the window's shape: tabs above the items on tall screens, beside
 them on wide ones.
 
-    tools/make_ui_toolbar.py
+The items and tabs come from the program's catalog, read from `ombric --print-catalog`: every row with
+a toolbar button, in toolbar order, with its type (also the name of its icon under Sprites/UI/Items/),
+display name, button and tab; the tabs with their buttons and order. So build the program first, then
+run this after any change to the catalog's toolbar columns. Which items are locked comes from the
+catalog when the screen opens. Only the look (sizes, colours, tab pictograms and captions) is here.
+
+    tools/make_ui_toolbar.py                        # reads the catalog from build/ombric
+    tools/make_ui_toolbar.py --ombric PATH/ombric   # from another build
 """
+import argparse
+import json
 import os
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ui_kit import *  # noqa: E402,F401,F403
 
-# ---------------------------------------------------------------- the items
-# Every toolbar item in the order the toolbar registers its buttons: its type (also the name of its
-# icon under Sprites/UI/Items/), its display name, its button, and the tab it is shown under; which
-# items are locked comes from the catalog when the screen opens. A player looks for guns under
-# GunWeapon, blades and other hand weapons under HardWeapon, building blocks (stones, metals, wood,
-# glass) under Metal, loose and natural materials under NaturalElement, people and monsters under
-# Human, bombs and machines under Explosives, and the exotic things under Special. The Tool tab holds
-# the tool buttons only.
-ITEMS = [
-    ("Water",                "Water",                  "bt_water",                 "NaturalElement"),
-    ("Fire",                 "Fire",                   "bt_fire",                  "NaturalElement"),
-    ("InfernoFire",          "Inferno Fire",           "bt_infernoFire",           "NaturalElement"),
-    ("Snow",                 "Snow",                   "bt_snow",                  "NaturalElement"),
-    ("Stone",                "Stone",                  "bt_stone",                 "Metal"),
-    ("Brick",                "Brick",                  "bt_brick",                 "Metal"),
-    ("UnBreakableWall",      "Unbreakable Wall",       "bt_unbreakableWall",       "Metal"),
-    ("Vapor",                "Cloud",                  "bt_cloud",                 "NaturalElement"),
-    ("Thunder",              "Thunder",                "bt_thunder",               "NaturalElement"),
-    ("Plasma",               "Plasma",                 "bt_plasma",                "Special"),
-    ("BlackHole",            "BlackHole",              "bt_blackHole",             "Special"),
-    ("WhiteHole",            "WhiteHole",              "bt_whiteHole",             "Special"),
-    ("Aerogel",              "Aerogel",                "bt_aerogel",               "Metal"),
-    ("Wood",                 "Wood",                   "bt_wood",                  "Metal"),
-    ("Lava",                 "Lava",                   "bt_lava",                  "NaturalElement"),
-    ("Ice",                  "Ice",                    "bt_ice",                   "NaturalElement"),
-    ("FreezeZone",           "FreezeZone",             "bt_freezeZone",            "Special"),
-    ("Human1",               "Human 1",                "bt_human1",                "Human"),
-    ("Human2",               "Human 2",                "bt_human2",                "Human"),
-    ("Human3",               "Human 3",                "bt_human3",                "Human"),
-    ("Human4",               "Human 4",                "bt_human4",                "Human"),
-    ("Orc",                  "Orc",                    "bt_orc",                   "Human"),
-    ("ELF",                  "ELF",                    "bt_elf",                   "Human"),
-    ("WereWolf",             "WereWolf",               "bt_werewolf",              "Human"),
-    ("Minotaur",             "Minotaur",               "bt_minotaur",              "Human"),
-    ("Skeleton",             "Skeleton",               "bt_skeleton",              "Human"),
-    ("Robot",                "Robot",                  "bt_robot",                 "Human"),
-    ("Slime",                "Slime",                  "bt_slime",                 "Human"),
-    ("Devil",                "Devil",                  "bt_devil",                 "Human"),
-    ("SnowLord",             "SnowWitch",              "bt_snowlord",              "Human"),
-    ("BatMan",               "Bat Ragdoll",            "bt_batman",                "Human"),
-    ("SpiderMan",            "Spider Ragdoll",         "bt_spiderman",             "Human"),
-    ("Hacker",               "Hacker",                 "bt_hacker",                "Human"),
-    ("Spy",                  "Spy",                    "bt_spy",                   "Human"),
-    ("SwatMan",              "Swat Man",               "bt_swatman",               "Human"),
-    ("Terrorist",            "Terrorist",              "bt_terrorist",             "Human"),
-    ("CameraMan",            "Camera Man",             "bt_cameraMan",             "Human"),
-    ("SpeakerMan",           "Speaker Man",            "bt_speakerMan",            "Human"),
-    ("TVMan",                "TV Man",                 "bt_tvMan",                 "Human"),
-    ("ToiletMonster",        "Toilet Monster",         "bt_toiletMonster",         "Human"),
-    ("TrashBinMonster",      "Trash Bin Monster",      "bt_trashBinMonster",       "Human"),
-    ("UrinalMonster",        "Urinal Monster",         "bt_urinalMonster",         "Human"),
-    ("ChainSawMan",          "ChainSaw Man",           "bt_chainsawman",           "Human"),
-    ("SquidGameSolider",     "Ragdoll Solider",        "bt_squidgamesolider",      "Human"),
-    ("HuggyBlue",            "Green Monster",          "bt_huggyblue",             "Human"),
-    ("TeddyBear",            "Ragdoll Bear",           "bt_teddybear",             "Human"),
-    ("Venom",                "Ragdoll Dark Monster",   "bt_venom",                 "Human"),
-    ("PineTree",             "Pine Tree",              "bt_pinetree",              "Plant"),
-    ("DeadTree",             "Dead Tree",              "bt_deadtree",              "Plant"),
-    ("BirchTree",            "Birch Tree",             "bt_birchtree",             "Plant"),
-    ("Tree",                 "Tree",                   "bt_seed",                  "Plant"),
-    ("Grass",                "Grass",                  "bt_grassSeed",             "Plant"),
-    ("Flower",               "Flower",                 "bt_flowerSeed",            "Plant"),
-    ("Liana",                "Liana",                  "bt_lianaSeed",             "Plant"),
-    ("TreeAutoRespawn",      "Immortal Tree",          "bt_seedAutoRespawn",       "Plant"),
-    ("GrassAutoRespawn",     "Immortal Grass",         "bt_grassSeedAutoRespawn",  "Plant"),
-    ("FlowerAutoRespawn",    "Immortal Flower",        "bt_flowerSeedAutoRespawn", "Plant"),
-    ("LianaAutoRespawn",     "Immortal Liana",         "bt_lianaSeedAutoRespawn",  "Plant"),
-    ("Ladybug",              "Bug",                    "bt_bug",                   "Animal"),
-    ("Bird",                 "Bird",                   "bt_bird",                  "Animal"),
-    ("GoldFish",             "Gold Fish",              "bt_goldfish",              "Animal"),
-    ("Dog",                  "Dog",                    "bt_dog",                   "Animal"),
-    ("Cat",                  "Cat",                    "bt_cat",                   "Animal"),
-    ("Chicken",              "Chicken",                "bt_chicken",               "Animal"),
-    ("Dinosaur",             "Dinosaur",               "bt_dinosaur",              "Animal"),
-    ("Shark",                "Shark",                  "bt_shark",                 "Animal"),
-    ("PetFood",              "Pet Food",               "bt_petFood",               "Animal"),
-    ("Tiger",                "Tiger",                  "bt_tiger",                 "Animal"),
-    ("Rhino",                "Rhino",                  "bt_rhino",                 "Animal"),
-    ("Gorilla",              "Gorilla",                "bt_gorilla",               "Animal"),
-    ("Crocodile",            "Crocodile",              "bt_crocodile",             "Animal"),
-    ("SwordFish",            "Sword Fish",             "bt_swordFish",             "Animal"),
-    ("Turtle",               "Turtle",                 "bt_turtle",                "Animal"),
-    ("ChoGath",              "Cho'Gath",               "bt_chogath",               "Animal"),
-    ("Spider",               "Spider",                 "bt_spider",                "Animal"),
-    ("Ant",                  "Ant",                    "bt_ant",                   "Animal"),
-    ("Virus",                "Virus",                  "bt_virus",                 "Special"),
-    ("Acid",                 "Acid",                   "bt_acid",                  "NaturalElement"),
-    ("Toxic",                "Toxic",                  "bt_toxic",                 "NaturalElement"),
-    ("Bomb",                 "Bomb",                   "bt_bomb",                  "Explosives"),
-    ("NuclearBomb",          "Nuclear Bomb",           "bt_nuclearbomb",           "Explosives"),
-    ("Grenade",              "Grenade",                "bt_grenade",               "Explosives"),
-    ("LandMine",             "LandMine",               "bt_landmine",              "Explosives"),
-    ("C4",                   "C4",                     "bt_c4",                    "Explosives"),
-    ("Molotov",              "Molotov",                "bt_molotov",               "Explosives"),
-    ("GunPowder",            "GunPowder",              "bt_gunpowder",             "Explosives"),
-    ("Helicopter",           "Helicopter",             "bt_helicopter",            "Explosives"),
-    ("BombDrone",            "Bomb Drone",             "bt_bombdrone",             "Explosives"),
-    ("MolotovDrone",         "Molotov Drone",          "bt_molotovdrone",          "Explosives"),
-    ("AirPlane",             "Fighter Aircraft",       "bt_plane",                 "Explosives"),
-    ("BearTrap",             "Bear Trap",              "bt_bearTrap",              "Explosives"),
-    ("ThornWheel",           "Thorn Wheel",            "bt_thornWheel",            "Explosives"),
-    ("FreezeTrap",           "FreezeTrap",             "bt_freezeTrap",            "Explosives"),
-    ("Cannon",               "Cannon",                 "bt_cannon",                "Explosives"),
-    ("Turret",               "Turret",                 "bt_turret",                "Explosives"),
-    ("Rocket",               "Rocket",                 "bt_rocket",                "Explosives"),
-    ("Firework",             "Firework",               "bt_firework",              "Explosives"),
-    ("PoisonGasTank",        "Poison Gas",             "bt_poisonGasTank",         "Explosives"),
-    ("Spring",               "Spring",                 "bt_spring",                "Explosives"),
-    ("AstronautHat",         "Astronaut Hat",          "bt_astronautHat",          "Special"),
-    ("Crossbow",             "Crossbow",               "bt_crossbow",              "GunWeapon"),
-    ("Pistol",               "Pistol",                 "bt_pistol",                "GunWeapon"),
-    ("MachineGun",           "MachineGun",             "bt_machinegun",            "GunWeapon"),
-    ("Riffle",               "Rifle",                  "bt_riffle",                "GunWeapon"),
-    ("SniperRifle",          "SniperRifle",            "bt_sniperrifle",           "GunWeapon"),
-    ("GatlingGun",           "GatlingGun",             "bt_gatlinggun",            "GunWeapon"),
-    ("RocketGun",            "Rocket",                 "bt_rocketgun",             "GunWeapon"),
-    ("FlameGun",             "FlameThrower",           "bt_flamegun",              "GunWeapon"),
-    ("FlareGun",             "FlareGun",               "bt_flaregun",              "GunWeapon"),
-    ("ExaggerationGun",      "ExaggerationGun",        "bt_exaggerationgun",       "GunWeapon"),
-    ("MinimizeGun",          "MinimizeGun",            "bt_minimizegun",           "GunWeapon"),
-    ("LazeGun",              "LazeGun",                "bt_lazegun",               "GunWeapon"),
-    ("MagicWand",            "MagicWand",              "bt_magicwand",             "GunWeapon"),
-    ("GravityGun",           "GravityGun",             "bt_gravityGun",            "GunWeapon"),
-    ("SoundGun",             "SoundGun",               "bt_soundGun",              "GunWeapon"),
-    ("ShotGun",              "ShotGun",                "bt_shotGun",               "GunWeapon"),
-    ("MrToots",              "MrToots",                "bt_mrtoots",               "GunWeapon"),
-    ("Knife",                "Knife",                  "bt_knife",                 "HardWeapon"),
-    ("Sword",                "Sword",                  "bt_sword",                 "HardWeapon"),
-    ("Mace",                 "Mace",                   "bt_mace",                  "HardWeapon"),
-    ("Scimitar",             "Scimitar",               "bt_scimitar",              "HardWeapon"),
-    ("GreatSword",           "GreatSword",             "bt_greatsword",            "HardWeapon"),
-    ("Katana",               "Katana",                 "bt_katana",                "HardWeapon"),
-    ("TwinBlade",            "Twinblade",              "bt_twinblade",             "HardWeapon"),
-    ("GreatAxe",             "Great Axe",              "bt_greataxe",              "HardWeapon"),
-    ("PoleAxe",              "Pole Axe",               "bt_poleaxe",               "HardWeapon"),
-    ("Reaper",               "Reaper",                 "bt_reaper",                "HardWeapon"),
-    ("SmelterHammer",        "Smelter Hammer",         "bt_smelterhammer",         "HardWeapon"),
-    ("Mjolnir",              "Mjolnir",                "bt_mjolnir",               "HardWeapon"),
-    ("ExplosionStick",       "ExplosionStick",         "bt_explosionStick",        "HardWeapon"),
-    ("LingCerberusDevilArm", "Ling Cerberus Devil Arm", "bt_LingCerberusDevilArm", "HardWeapon"),
-    ("Shield",               "Shield",                 "bt_shield",                "HardWeapon"),
-    ("ChainSword",           "ChainSword",             "bt_chainSword",            "HardWeapon"),
-    ("ElectricRod",          "Electric Rod",           "bt_electricRod",           "HardWeapon"),
-    ("NeoSaber",             "NeoSaber",               "bt_neosaber",              "HardWeapon"),
-    ("TwinLightSaber",       "TwinLightSaber",         "bt_twinsaber",             "HardWeapon"),
-    ("LightSaber",           "LightSaber",             "bt_lightsaber",            "HardWeapon"),
-    ("GreenLightSaber",      "GreenLightSaber",        "bt_greenlightsaber",       "HardWeapon"),
-    ("PurpleLightSaber",     "PurpleLightSaber",       "bt_purplelightsaber",      "HardWeapon"),
-    ("RedLightSaber",        "RedLightSaber",          "bt_redlightsaber",         "HardWeapon"),
-    ("YellowLightSaber",     "YellowLightSaber",       "bt_yellowlightsaber",      "HardWeapon"),
-    ("Uranium",              "Uranium",                "bt_uranium",               "Special"),
-    ("Steel",                "Steel",                  "bt_steel",                 "Metal"),
-    ("Gold",                 "Gold",                   "bt_gold",                  "Metal"),
-    ("Titanium",             "Titanium",               "bt_titanium",              "Metal"),
-    ("Coal",                 "Coal",                   "bt_coal",                  "Metal"),
-    ("Glass",                "Glass",                  "bt_glass",                 "Metal"),
-    ("Diamond",              "Diamond",                "bt_diamond",               "Metal"),
-    ("SawDust",              "SawDust",                "bt_sawdust",               "NaturalElement"),
-    ("Sand",                 "Sand",                   "bt_sand",                  "NaturalElement"),
-    ("Soil",                 "Soil",                   "bt_soil",                  "NaturalElement"),
-]
+REPO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 
-# Tabs in the order the toolbar registers them: category, button, pictogram, caption.
-TABS = [
-    ("Human", "bt_human", "tab_human", "Humans"),
-    ("Plant", "bt_plant", "tab_plant", "Plants"),
-    ("GunWeapon", "bt_gunweapon", "tab_gunweapon", "Guns"),
-    ("HardWeapon", "bt_hardweapon", "tab_hardweapon", "Melee"),
-    ("Animal", "bt_animal", "tab_animal", "Animals"),
-    ("NaturalElement", "bt_natural", "tab_natural", "Nature"),
-    ("Explosives", "bt_explosives", "tab_explosives", "Explosives"),
-    ("Metal", "bt_metal", "tab_metal", "Blocks"),
-    ("Special", "bt_special", "tab_special", "Special"),
-    ("Tool", "bt_tool", "tab_tool", "Tools"),
-]
+# Each tab's pictogram and caption, by category.
+TAB_LOOK = {
+    "Human": ("tab_human", "Humans"),
+    "Plant": ("tab_plant", "Plants"),
+    "GunWeapon": ("tab_gunweapon", "Guns"),
+    "HardWeapon": ("tab_hardweapon", "Melee"),
+    "Animal": ("tab_animal", "Animals"),
+    "NaturalElement": ("tab_natural", "Nature"),
+    "Explosives": ("tab_explosives", "Explosives"),
+    "Metal": ("tab_metal", "Blocks"),
+    "Special": ("tab_special", "Special"),
+    "Tool": ("tab_tool", "Tools"),
+}
+
+
+def read_catalog(ombric):
+    """The catalog export of the built program: {"items": [...], "tabs": [...]}."""
+    if not os.path.isfile(ombric):
+        sys.exit(f"make_ui_toolbar: no program at {ombric}; build it first or pass --ombric")
+    out = subprocess.run([ombric, "--print-catalog"], check=True, capture_output=True, text=True).stdout
+    return json.loads(out)
+
+
+def toolbar_items(catalog):
+    """(type, display name, button, category) of every toolbar item, in the order the toolbar registers
+    its buttons."""
+    rows = sorted((r for r in catalog["items"] if r["toolbarButton"]), key=lambda r: r["toolbarOrder"])
+    return [(r["type"], r["displayName"], r["toolbarButton"], r["category"]) for r in rows]
+
+
+def toolbar_tabs(catalog):
+    """(category, button, pictogram, caption) of every tab, in the order the toolbar registers them."""
+    tabs = sorted((t for t in catalog["tabs"] if t["button"]), key=lambda t: t["order"])
+    missing = [t["name"] for t in tabs if t["name"] not in TAB_LOOK]
+    if missing:
+        sys.exit("make_ui_toolbar: no pictogram and caption for the tabs " + ", ".join(missing))
+    return [(t["name"], t["button"]) + TAB_LOOK[t["name"]] for t in tabs]
+
 
 # Tool buttons: name, caption, pictogram, colour.
 TOOLS = [
@@ -314,18 +189,18 @@ def tool_button(name, caption, pictogram, color):
     ], active=False)
 
 
-def footer():
+def footer(items, tab_rows):
     tabs = node("bar_title", [rect((0.5, 1), pos=(0, -PAD), size=(100, 100), pivot=(0.5, 1)),
                               {"type": "LayoutGroup", "direction": "Grid", "constraintCount": 5,
                                "cellSize": list(TAB_TALL), "spacing": [TAB_GAP, TAB_GAP],
                                "isFittingContent": True}],
-                [tab_button(*t) for t in TABS])
+                [tab_button(*t) for t in tab_rows])
     content = node("ContentElement", [rect((0, 1), pos=(0, 0), size=(100, ITEMS_HEIGHT), pivot=(0, 1)),
                                       {"type": "LayoutGroup", "direction": "Grid", "constraintCount": 2,
                                        "isColumnFirst": True, "cellSize": list(ITEM),
                                        "spacing": list(ITEM_GAP), "padding": [8, 8, 0, 0],
                                        "isFittingContent": True}],
-                   [item_button(t, d, b, c) for t, d, b, c in ITEMS])
+                   [item_button(t, d, b, c) for t, d, b, c in items])
     # ToolbarLayout places the tabs, the item panel and the tool grid for the window's shape.
     panel = rect((0, 0), (1, 0), pos=(0, PAD), size=(-2 * PAD, ITEMS_HEIGHT), pivot=(0.5, 0))
     scroll = node("Scroll View", [panel, image(PANEL, SCROLL_BG, border=32),
@@ -366,16 +241,23 @@ def toast():
     return node("Toast", comps, [label("txt_content", "", stretch(12), FONT_BODY, "#ffeebb")], active=False)
 
 
-def toolbar():
+def toolbar(items, tab_rows):
     return screen("UIGameplayOmbric", {"type": "UIGameplayOmbric", "spacing_item": SPACING_ITEM},
-                  children=[footer()] + corner_buttons() + [toast()])
+                  children=[footer(items, tab_rows)] + corner_buttons() + [toast()])
 
 
 def main():
-    assert len(ITEMS) == 151, len(ITEMS)
-    categories = {c for c, *_ in TABS}
-    assert all(c in categories and c != "Tool" for *_, c in ITEMS)
-    print(write_template("UIGamePlayOmbric", toolbar()))
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--ombric", default=os.path.join(REPO, "build", "ombric"),
+                        help="the built program whose catalog to read (default build/ombric)")
+    args = parser.parse_args()
+    catalog = read_catalog(args.ombric)
+    items, tab_rows = toolbar_items(catalog), toolbar_tabs(catalog)
+    categories = {c for c, *_ in tab_rows}
+    stray = [t for t, _, _, c in items if c not in categories or c == "Tool"]
+    if stray:
+        sys.exit("make_ui_toolbar: items without an item tab: " + ", ".join(stray))
+    print(write_template("UIGamePlayOmbric", toolbar(items, tab_rows)))
 
 
 if __name__ == "__main__":

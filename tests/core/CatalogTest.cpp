@@ -51,8 +51,10 @@ TEST_F(CatalogTest, ToolbarItemsHaveNameAndModeAndNoOtherTypeHasAMode) {
 }
 
 // Rows where the catalog is easy to get wrong: names that differ from the type, caps on types that
-// are not on the toolbar, toolbar items without caps, plant buttons selecting the grown plant.
+// are not on the toolbar, toolbar items without caps, plant buttons selecting the grown plant, tabs
+// that a player would not guess from the type.
 TEST_F(CatalogTest, LookupsByValue) {
+    using O = ObjectType;
     struct Case {
         T type;
         int value;
@@ -60,29 +62,34 @@ TEST_F(CatalogTest, LookupsByValue) {
         std::optional<int> cap;
         std::optional<SpawnType> mode;
         std::string button;
+        ObjectType tab;
     };
     const std::vector<Case> cases = {
-        {T::Water, 0, "Water", {}, SpawnType::SpawnElement, "bt_water"},
-        {T::Ash, 8, {}, {}, {}, ""},
-        {T::Ladybug, 9, "Bug", 100, SpawnType::SpawnSeed, "bt_bug"},
-        {T::SeedTree, 11, "Seed", {}, {}, ""},
-        {T::Tree, 12, "Tree", 25, SpawnType::SpawnSeed, "bt_seed"},
-        {T::Thunder, 32, "Thunder", {}, SpawnType::SpawnSeed, "bt_thunder"},
-        {T::LianaSeed, 31, "Liana Seed", 10, {}, ""},
-        {T::FlameGun, 51, "FlameThrower", 5, SpawnType::SpawnSeed, "bt_flamegun"},
-        {T::SnowLord, 65, "SnowWitch", {}, SpawnType::SpawnHuman, "bt_snowlord"},
-        {T::Duckweed, 70, "Duckweed", 50, {}, ""},
-        {T::RocketGun, 76, "Rocket", 5, SpawnType::SpawnSeed, "bt_rocketgun"},
-        {T::Riffle, 78, "Rifle", 5, SpawnType::SpawnSeed, "bt_riffle"},
-        {T::AirPlane, 92, "Fighter Aircraft", 10, SpawnType::SpawnSeed, "bt_plane"},
-        {T::ChoGath, 110, "Cho'Gath", 2, SpawnType::SpawnSeed, "bt_chogath"},
-        {T::Rocket, 113, "Rocket", 5, SpawnType::SpawnSeed, "bt_rocket"},
-        {T::Slime, 117, "Slime", {}, SpawnType::SpawnSeed, "bt_slime"},
-        {T::LianaAutoRespawn, 135, "Immortal Liana", 5, SpawnType::SpawnSeed, "bt_lianaSeedAutoRespawn"},
-        {T::Pig, 142, "Pig", 10, {}, ""},
-        {T::Wolf, 159, {}, {}, {}, ""},
-        {T::CannonBomb, 169, {}, 30, {}, ""},
-        {T::Turret, 170, "Turret", 5, SpawnType::SpawnSeed, "bt_turret"},
+        {T::Water, 0, "Water", {}, SpawnType::SpawnElement, "bt_water", O::NaturalElement},
+        {T::Ash, 8, {}, {}, {}, "", O::None},
+        {T::Ladybug, 9, "Bug", 100, SpawnType::SpawnSeed, "bt_bug", O::Animal},
+        {T::SeedTree, 11, "Seed", {}, {}, "", O::None},
+        {T::Tree, 12, "Tree", 25, SpawnType::SpawnSeed, "bt_seed", O::Plant},
+        {T::GunPowder, 13, "GunPowder", {}, SpawnType::SpawnElement, "bt_gunpowder", O::Explosives},
+        {T::Thunder, 32, "Thunder", {}, SpawnType::SpawnSeed, "bt_thunder", O::NaturalElement},
+        {T::LianaSeed, 31, "Liana Seed", 10, {}, "", O::None},
+        {T::FlameGun, 51, "FlameThrower", 5, SpawnType::SpawnSeed, "bt_flamegun", O::GunWeapon},
+        {T::SnowLord, 65, "SnowWitch", {}, SpawnType::SpawnHuman, "bt_snowlord", O::Human},
+        {T::Duckweed, 70, "Duckweed", 50, {}, "", O::None},
+        {T::RocketGun, 76, "Rocket", 5, SpawnType::SpawnSeed, "bt_rocketgun", O::GunWeapon},
+        {T::Riffle, 78, "Rifle", 5, SpawnType::SpawnSeed, "bt_riffle", O::GunWeapon},
+        {T::Uranium, 87, "Uranium", 30, SpawnType::SpawnSeed, "bt_uranium", O::Special},
+        {T::AirPlane, 92, "Fighter Aircraft", 10, SpawnType::SpawnSeed, "bt_plane", O::Explosives},
+        {T::ChoGath, 110, "Cho'Gath", 2, SpawnType::SpawnSeed, "bt_chogath", O::Animal},
+        {T::Rocket, 113, "Rocket", 5, SpawnType::SpawnSeed, "bt_rocket", O::Explosives},
+        {T::Slime, 117, "Slime", {}, SpawnType::SpawnSeed, "bt_slime", O::Human},
+        {T::AstronautHat, 121, "Astronaut Hat", 10, SpawnType::SpawnSeed, "bt_astronautHat", O::Special},
+        {T::LianaAutoRespawn, 135, "Immortal Liana", 5, SpawnType::SpawnSeed, "bt_lianaSeedAutoRespawn",
+         O::Plant},
+        {T::Pig, 142, "Pig", 10, {}, "", O::None},
+        {T::Wolf, 159, {}, {}, {}, "", O::None},
+        {T::CannonBomb, 169, {}, 30, {}, "", O::None},
+        {T::Turret, 170, "Turret", 5, SpawnType::SpawnSeed, "bt_turret", O::Explosives},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
@@ -93,9 +100,50 @@ TEST_F(CatalogTest, LookupsByValue) {
         EXPECT_EQ(GameConfig::HasCap(c.type), c.cap.has_value());
         EXPECT_EQ(GameConfig::SpawnMode(c.type), c.mode);
         EXPECT_EQ(GameConfig::ToolbarButton(c.type), c.button);
+        EXPECT_EQ(GameConfig::Find(c.type)->category, c.tab);
     }
     EXPECT_EQ(GameConfig::FindByToolbarButton("bt_grassSeed"), T::Grass);
     EXPECT_EQ(GameConfig::FindByToolbarButton("bt_none"), std::nullopt);
+}
+
+// Which world counter each kind of item keeps: loose materials and tiles share the painting limit,
+// sparks have their own, capped creatures and devices count per type, a seed counts as its plant.
+// Capped weapons and a few capped animals keep no counter.
+TEST_F(CatalogTest, CounterAndPlacementOfEachKindOfItem) {
+    using K = GameConfig::CounterKind;
+    using Pl = GameConfig::Placement;
+    struct Case {
+        T type;
+        K kind;
+        T key;  // the dictCountElement entry, for Dict
+        Pl placement;
+    };
+    const std::vector<Case> cases = {
+        {T::Water, K::DotElement, T::Water, Pl::Plain},
+        {T::Brick, K::DotElement, T::Brick, Pl::Plain},
+        {T::Ash, K::DotElement, T::Ash, Pl::Plain},
+        {T::UnBreakableWall, K::DotElement, T::UnBreakableWall, Pl::Plain},
+        {T::Spark, K::Spark, T::Spark, Pl::Plain},
+        {T::Fire, K::None, T::Water, Pl::Plain},
+        {T::Snow, K::None, T::Water, Pl::Plain},
+        {T::Pistol, K::None, T::Water, Pl::Plain},
+        {T::Crocodile, K::None, T::Water, Pl::Plain},
+        {T::Ladybug, K::Dict, T::Ladybug, Pl::Plain},
+        {T::CannonBomb, K::Dict, T::CannonBomb, Pl::Plain},
+        {T::SeedTree, K::Dict, T::Tree, Pl::Plain},
+        {T::SeedGrass, K::Dict, T::Grass, Pl::Plain},
+        {T::FlowerSeed, K::Dict, T::Flower, Pl::Plain},
+        {T::LianaSeed, K::Dict, T::LianaSeed, Pl::Plain},
+        {T::Dog, K::Dict, T::Dog, Pl::RandomDog},
+        {T::InfernoFire, K::Dict, T::InfernoFire, Pl::Tilted},
+        {T::Thunder, K::None, T::Water, Pl::NoLimit},
+        {static_cast<T>(500), K::None, T::Water, Pl::Plain},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        EXPECT_EQ(GameConfig::CounterOf(c.type), (GameConfig::Counter{c.kind, c.key}));
+        EXPECT_EQ(GameConfig::PlacementOf(c.type), c.placement);
+    }
 }
 
 TEST_F(CatalogTest, ValuesOutsideTheCatalogHaveNoEntry) {

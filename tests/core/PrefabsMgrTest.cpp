@@ -51,16 +51,21 @@ struct PrefabsMgrTest : ::testing::Test {
     }
 };
 
-TEST_F(PrefabsMgrTest, EntriesCoverTheCatalogExceptTheTypesWithoutTemplates) {
+TEST_F(PrefabsMgrTest, EntriesAreTheRowsTemplatePaths) {
     std::set<int> without = {59, 63, 70, 117, 142, 168, 169};
     for (int v = 152; v <= 159; ++v) without.insert(v);
     std::set<std::string> paths;
+    int entries = 0;
     for (const auto& row : GameConfig::Catalog()) {
         SCOPED_TRACE(row.typeName);
         EXPECT_EQ(registry->HasEntry(row.type), !without.count(row.value));
-        if (registry->HasEntry(row.type)) paths.insert(std::string(registry->ResourcePath(row.type)));
+        EXPECT_EQ(registry->HasEntry(row.type), row.templatePath != nullptr);
+        if (!registry->HasEntry(row.type)) continue;
+        EXPECT_EQ(registry->ResourcePath(row.type), row.templatePath);
+        paths.insert(std::string(registry->ResourcePath(row.type)));
+        ++entries;
     }
-    EXPECT_EQ(paths.size(), size_t(PrefabsMgr::ELEMENT_ENTRY_COUNT)) << "one path per entry, none shared";
+    EXPECT_EQ(paths.size(), size_t(entries)) << "one path per entry, none shared";
     for (int v = 0; v < PrefabsMgr::PREFAB_NAME_COUNT; ++v) EXPECT_TRUE(registry->HasEntry(PrefabName(v)));
     EXPECT_FALSE(registry->HasEntry(PrefabName(23)));
 
