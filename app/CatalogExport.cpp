@@ -14,31 +14,44 @@ ordered_json TextOrNull(const char* text) {
 
 const char* SpawnTypeName(SpawnType t) {
     switch (t) {
-        case SpawnType::SpawnHuman: return "SpawnHuman";
-        case SpawnType::SpawnPlatform: return "SpawnPlatform";
-        case SpawnType::SpawnElement: return "SpawnElement";
-        case SpawnType::SpawnSeed: return "SpawnSeed";
-        case SpawnType::Eraser: return "Eraser";
+        case SpawnType::SpawnHuman:
+            return "SpawnHuman";
+        case SpawnType::SpawnPlatform:
+            return "SpawnPlatform";
+        case SpawnType::SpawnElement:
+            return "SpawnElement";
+        case SpawnType::SpawnSeed:
+            return "SpawnSeed";
+        case SpawnType::Eraser:
+            return "Eraser";
     }
     return "?";
 }
 
 const char* CounterKindName(GameConfig::CounterKind k) {
     switch (k) {
-        case GameConfig::CounterKind::None: return "None";
-        case GameConfig::CounterKind::DotElement: return "DotElement";
-        case GameConfig::CounterKind::Spark: return "Spark";
-        case GameConfig::CounterKind::Dict: return "Dict";
+        case GameConfig::CounterKind::None:
+            return "None";
+        case GameConfig::CounterKind::DotElement:
+            return "DotElement";
+        case GameConfig::CounterKind::Spark:
+            return "Spark";
+        case GameConfig::CounterKind::Dict:
+            return "Dict";
     }
     return "?";
 }
 
 const char* PlacementName(GameConfig::Placement p) {
     switch (p) {
-        case GameConfig::Placement::Plain: return "Plain";
-        case GameConfig::Placement::RandomDog: return "RandomDog";
-        case GameConfig::Placement::Tilted: return "Tilted";
-        case GameConfig::Placement::NoLimit: return "NoLimit";
+        case GameConfig::Placement::Plain:
+            return "Plain";
+        case GameConfig::Placement::RandomDog:
+            return "RandomDog";
+        case GameConfig::Placement::Tilted:
+            return "Tilted";
+        case GameConfig::Placement::NoLimit:
+            return "NoLimit";
     }
     return "?";
 }

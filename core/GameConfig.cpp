@@ -20,7 +20,8 @@ constexpr SpawnType SpawnHuman = SpawnType::SpawnHuman, SpawnPlatform = SpawnTyp
 constexpr ObjectType NO_TAB = ObjectType::None, Human = ObjectType::Human, Plant = ObjectType::Plant,
                      GunWeapon = ObjectType::GunWeapon, Animal = ObjectType::Animal,
                      NaturalElement = ObjectType::NaturalElement, Explosives = ObjectType::Explosives,
-                     Metal = ObjectType::Metal, Special = ObjectType::Special, HardWeapon = ObjectType::HardWeapon;
+                     Metal = ObjectType::Metal, Special = ObjectType::Special,
+                     HardWeapon = ObjectType::HardWeapon;
 constexpr CounterRule NO_COUNT{}, DOTS{CounterKind::DotElement, {}}, SPARKS{CounterKind::Spark, {}},
     COUNTED{CounterKind::Dict, {}};
 constexpr CounterRule CountedAs(T plant) {

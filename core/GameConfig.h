@@ -69,10 +69,10 @@ public:
         const char* toolbarButton;           // nullptr: no toolbar button
         int32_t toolbarOrder;                // 1..151 in the order the toolbar registers its buttons; 0: none
         bool isLockedAtStart;
-        ObjectType category;                 // the toolbar tab its button is under; None: no button
+        ObjectType category;  // the toolbar tab its button is under; None: no button
         CounterRule counter;
         Placement placement;
-        const char* templatePath;            // under resources/, without ".json"; nullptr: no template entry
+        const char* templatePath;  // under resources/, without ".json"; nullptr: no template entry
     };
     static constexpr int32_t NO_CAP = -1;
 

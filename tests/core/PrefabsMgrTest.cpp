@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
@@ -121,6 +122,56 @@ TEST_F(PrefabsMgrTest, RefusedRequestsCreateNothingAndSayWhy) {
     EXPECT_EQ(registry->GetPrefab(PrefabName(-1)), nullptr);
     EXPECT_EQ(registry->GetPrefab(PrefabName::BigSmoke), nullptr);
     EXPECT_EQ(log.Count("at 'Effects/BigSmoke' did not load", LogLevel::Warning), 1);
+}
+
+// The rows' template paths against the templates shipped under resources/. A path resolves to a
+// template of the row's own type or is not built yet (the registry then logs and creates nothing, as
+// above). Every shipped item template is a row's, a shared effect's or a dog's: a misspelt path
+// leaves its template unused.
+TEST(PrefabsMgrShippedTest, RowTemplatePathsMatchTheShippedTemplates) {
+    namespace fs = std::filesystem;
+    const fs::path root = OMBRIC_RESOURCE_DIR;
+    // On the toolbar with no template of its own: pressing it places nothing.
+    const std::set<T> toolbarWithoutTemplate = {T::Slime};
+    GameMgr owner;
+    PrefabsMgr registry(owner);
+    std::set<std::string> used;
+    for (int v = 0; v < PrefabsMgr::PREFAB_NAME_COUNT; ++v)
+        used.insert(std::string(registry.ResourcePath(PrefabName(v))));
+    for (const PrefabInfo& dog : registry.listDogs()) used.insert(std::string(dog.resoucePath));
+    int built = 0, notBuilt = 0;
+    for (const auto& row : GameConfig::Catalog()) {
+        SCOPED_TRACE(row.typeName);
+        if (!row.templatePath) {
+            EXPECT_TRUE(!row.toolbarButton || toolbarWithoutTemplate.count(row.type)) << "no template path";
+            continue;
+        }
+        const std::string path = row.templatePath;
+        EXPECT_EQ(path.rfind("DotElements/", 0), 0u) << path;
+        used.insert(path);
+        std::ifstream file(root / (path + ".json"));
+        if (!file) {
+            ++notBuilt;
+            continue;
+        }
+        ++built;
+        const nlohmann::json doc = nlohmann::json::parse(file, nullptr, false);
+        ASSERT_FALSE(doc.is_discarded()) << path;
+        std::vector<nlohmann::json> named;
+        for (const auto& c : doc.value("components", nlohmann::json::array()))
+            if (c.contains("elementType")) named.push_back(c["elementType"]);
+        ASSERT_EQ(named.size(), 1u) << path << ": one root component names the type";
+        EXPECT_TRUE(named[0] == row.typeName || named[0] == row.value) << path << " holds " << named[0];
+    }
+    RecordProperty("built", built);
+    RecordProperty("notBuilt", notBuilt);
+    EXPECT_GT(built, 0) << "no shipped templates under " << root;
+
+    for (const auto& entry : fs::recursive_directory_iterator(root / "DotElements")) {
+        const std::string rel = fs::relative(entry.path(), root).generic_string();
+        if (!entry.is_regular_file() || !rel.ends_with(".json") || rel.ends_with(".meta.json")) continue;
+        EXPECT_TRUE(used.count(rel.substr(0, rel.size() - 5))) << rel << " is no row's template";
+    }
 }
 
 TEST_F(PrefabsMgrTest, RandomDogIsEvenlyOneOfTheTwo) {
