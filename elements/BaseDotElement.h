@@ -8,7 +8,6 @@
 #include <functional>
 
 #include "core/DotElementType.h"
-#include "core/GameConfig.h"
 #include "core/MulticastEvent.h"
 #include "engine/Component.h"
 
@@ -22,10 +21,6 @@ class BaseDotElement : public engine::Component {
 public:
     // "type" and "position", then each class adds its own state.
     void Describe(nlohmann::json& out) const override;
-    // Which counter of the world an item of a type keeps: its catalog row's.
-    using CounterKind = GameConfig::CounterKind;
-    using Counter = GameConfig::Counter;
-    static Counter CounterOf(DotElementType type) { return GameConfig::CounterOf(type); }
 
     // Template data.
     DotElementType elementType = DotElementType::Water;

@@ -22,7 +22,6 @@ using engine::GameObject;
 using engine::Input;
 using engine::Vec2;
 using engine::Vec3;
-using T = DotElementType;
 
 namespace {
 
@@ -147,6 +146,8 @@ engine::Routine BrushSpawner::ieSpawnHuman(DotElementType type) {
 }
 
 engine::Routine BrushSpawner::ieSpawnSeed(DotElementType type) {
+    using Placement = GameConfig::Placement;
+    const Placement placement = GameConfig::PlacementOf(type);
     while (true) {
         const Touch touch = ReadTouch();
         if (touch.began && !world_.IsTouchBlocked()) {
@@ -154,27 +155,20 @@ engine::Routine BrushSpawner::ieSpawnSeed(DotElementType type) {
             PrefabsMgr* prefabs = Prefabs();
             if (world_.IsPosInsideGrid(p) && IsFreePoint(p) && prefabs) {
                 world_.SendUsageEvent(type);
-                if (type == T::Dog) {
-                    if (IsCapReached(type))
-                        world_.ShowWarningLimit();
-                    else if (const engine::Prefab* dog = prefabs->GetRandomDog())
-                        Place(*dog, p);
-                } else if (type == T::InfernoFire) {
-                    if (IsCapReached(type))
-                        world_.ShowWarningLimit();
-                    else if (const engine::Prefab* fire = prefabs->GetDotElementPrefab(type))
-                        PlaceTilted(*fire, p, {-90, 0, 0});
-                } else if (type == T::Thunder) {
-                    if (const engine::Prefab* thunder = prefabs->GetDotElementPrefab(type))
-                        Place(*thunder, p);
-                } else if (!GameConfig::HasCap(type)) {
+                if (placement == Placement::Plain && !GameConfig::HasCap(type)) {
                     // Nothing to count it against (only a type without a template gets here):
                     // painting stops until another item is selected.
                     co_return;
-                } else if (IsCapReached(type)) {
+                }
+                if (placement != Placement::NoLimit && IsCapReached(type)) {
                     world_.ShowWarningLimit();
+                } else if (placement == Placement::RandomDog) {
+                    if (const engine::Prefab* dog = prefabs->GetRandomDog()) Place(*dog, p);
                 } else if (const engine::Prefab* prefab = prefabs->GetDotElementPrefab(type)) {
-                    Place(*prefab, p);
+                    if (placement == Placement::Tilted)
+                        PlaceTilted(*prefab, p, {-90, 0, 0});
+                    else
+                        Place(*prefab, p);
                 }
             }
         }

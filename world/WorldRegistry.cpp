@@ -1,6 +1,6 @@
 #include "world/WorldRegistry.h"
 
-#include "elements/BaseDotElement.h"
+#include "core/GameConfig.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "world/BaseDotElementData.h"
@@ -71,18 +71,18 @@ void WorldRegistry::Leave(BaseDotElementData* record) {
 }
 
 void WorldRegistry::ChangeCount(DotElementType type, int32_t delta) {
-    const BaseDotElement::Counter c = BaseDotElement::CounterOf(type);
+    const GameConfig::Counter c = GameConfig::CounterOf(type);
     switch (c.kind) {
-        case BaseDotElement::CounterKind::DotElement:
+        case GameConfig::CounterKind::DotElement:
             cntDotElement_ += delta;
             break;
-        case BaseDotElement::CounterKind::Spark:
+        case GameConfig::CounterKind::Spark:
             cntSparkElement_ += delta;
             break;
-        case BaseDotElement::CounterKind::Dict:
+        case GameConfig::CounterKind::Dict:
             dictCountElement_[c.key] += delta;
             break;
-        case BaseDotElement::CounterKind::None:
+        case GameConfig::CounterKind::None:
             break;
     }
 }
