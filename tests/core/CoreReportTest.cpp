@@ -11,7 +11,7 @@
 #include "core/GameMgr.h"
 #include "core/PrefsMgr.h"
 #include "engine/Engine.h"
-#include "tests/core/CoreTestSupport.h"
+#include "tests/common/CoreTestSupport.h"
 
 using engine::SettingsStore;
 

@@ -22,7 +22,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/render/Camera.h"
-#include "tests/core/CoreTestSupport.h"
+#include "tests/common/CoreTestSupport.h"
 
 using engine::LogLevel;
 using engine::SettingsStore;

@@ -14,7 +14,7 @@
 #include "engine/Prefab.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
-#include "tests/core/CoreTestSupport.h"
+#include "tests/common/CoreTestSupport.h"
 
 using engine::LogLevel;
 using T = DotElementType;

@@ -12,7 +12,7 @@
 #include "engine/Layers.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
-#include "tests/world/WorldTestSupport.h"
+#include "tests/common/WorldTestSupport.h"
 
 using engine::GameObject;
 using engine::ObjectPool;

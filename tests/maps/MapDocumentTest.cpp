@@ -9,7 +9,7 @@
 #include "core/PrefsMgr.h"
 #include "maps/CreateMapController.h"
 #include "maps/CurrentMapData.h"
-#include "tests/world/WorldTestSupport.h"
+#include "tests/common/WorldTestSupport.h"
 
 using engine::Vec3;
 using worldtest::WorldFixture;

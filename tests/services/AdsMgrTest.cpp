@@ -11,7 +11,7 @@
 #include "engine/Engine.h"
 #include "services/AdsMgr.h"
 #include "services/BaseAds.h"
-#include "tests/core/CoreTestSupport.h"
+#include "tests/common/CoreTestSupport.h"
 #include "util/AnimationTriggerBaseEvent.h"
 
 namespace {

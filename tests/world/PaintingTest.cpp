@@ -8,7 +8,7 @@
 #include "core/GameConfig.h"
 #include "core/SharedEnums.h"
 #include "engine/physics/Rigidbody.h"
-#include "tests/world/WorldTestSupport.h"
+#include "tests/common/WorldTestSupport.h"
 
 using engine::Vec2;
 using worldtest::WorldFixture;

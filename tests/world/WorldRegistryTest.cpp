@@ -5,7 +5,7 @@
 #include "engine/Layers.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
-#include "tests/world/WorldTestSupport.h"
+#include "tests/common/WorldTestSupport.h"
 #include "world/SpawnWater.h"
 #include "world/UIBoundary.h"
 #include "world/ZoomController.h"

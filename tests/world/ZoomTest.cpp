@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
-#include "tests/world/WorldTestSupport.h"
+#include "tests/common/WorldTestSupport.h"
 #include "world/ZoomController.h"
 
 using engine::Vec2;

@@ -15,7 +15,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/RenderTexture.h"
-#include "tests/engine/render/HeadlessFixture.h"
+#include "tests/common/HeadlessFixture.h"
 
 using namespace engine;
 

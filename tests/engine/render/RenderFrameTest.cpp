@@ -11,7 +11,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenContext.h"
-#include "tests/engine/render/HeadlessFixture.h"
+#include "tests/common/HeadlessFixture.h"
 
 using namespace engine;
 using namespace render_test;

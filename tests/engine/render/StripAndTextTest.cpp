@@ -11,7 +11,7 @@
 #include "engine/render/ScreenContext.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TrailRenderer.h"
-#include "tests/engine/render/HeadlessFixture.h"
+#include "tests/common/HeadlessFixture.h"
 
 using namespace engine;
 using namespace render_test;

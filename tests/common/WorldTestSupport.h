@@ -26,7 +26,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UISystem.h"
 #include "maps/CurrentMapData.h"
-#include "tests/core/CoreTestSupport.h"
+#include "tests/common/CoreTestSupport.h"
 #include "core/PopupMgr.h"
 #include "ui/SceneMgr.h"
 #include "world/GameplayScene.h"
