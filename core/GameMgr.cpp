@@ -52,13 +52,13 @@ void GameMgr::Startup() {
     GameConfig::ResetLocks();
     LayermaskMgr::DefineLayers();
 
-    // 1. Reload the stored count.
+    // Zero reloads the stored count instead of storing one.
     SetCountGame(0);
     Trace("CountGame");
-    // 2. Publish the instance. The main scene is never unloaded, so nothing more keeps it alive.
+    // The main scene is never unloaded, so nothing more keeps the instance alive.
     instance = this;
     Trace("instance");
-    // 3. The owned sub-managers, each with a back reference.
+    // Owned here; each gets a back reference.
     generalVariables = std::make_unique<GeneralVariables>(*this);
     Trace("GeneralVariables");
     popupMgr = std::make_unique<PopupMgr>(*this);
@@ -86,28 +86,24 @@ void GameMgr::Startup() {
     Trace("ServerMgr");
     if (modules.makeRemoteConfigMgr) remoteConfigMgr = modules.makeRemoteConfigMgr(*this);
     Trace("RemoteConfigMgr");
-    // 4. The shared pictures.
     CreateSpriteMgr();
     Trace("SpriteMgr");
-    // 5. Built-in configuration until a remote one arrives.
+    // Built-in configuration until a remote one arrives.
     if (modules.loadDefaultConfig) modules.loadDefaultConfig(*this);
     Trace("LoadDefaultConfig");
-    // 6.
     generalVariables->markTimeOpenGame = static_cast<float>(engine::Time::time());
     Trace("markTimeOpenGame");
-    // 7.
     uiMgr->uiBoundary = uIBoundary;
     Trace("uiBoundary");
-    // 8. Full screen is the platform's choice of window; the desktop build opens its own size.
+    // Full screen is the platform's choice of window; the desktop build opens its own size.
     engine::Time::SetTargetFrameRate(TARGET_FRAME_RATE);
     Trace("targetFrameRate");
-    // 9.
+    // One load outstanding: the loading routine below completes it.
     _totalLoadAsync = 1;
     Trace("totalLoadAsync");
-    // 10.
     prefsMgr->IncrementSessionPlay();
     Trace("sessionplay");
-    // 11. The home screen comes after one second of game time.
+    // The home screen comes after one second of game time.
     StartRoutine(ieLoading());
     Trace("loading");
 }
@@ -141,7 +137,6 @@ void GameMgr::SetReportLoadAsyncDone(int32_t value) {
 
 void GameMgr::CompleteStartup() {
     isStartupDone_ = true;
-    // 12.
     engine::Camera* cam = mainCamera ? mainCamera : engine::Camera::main();
     if (cam && cam->pixelHeight() > 0) {
         generalVariables->screenHeight = 2 * cam->orthographicSize;

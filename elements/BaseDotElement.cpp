@@ -41,13 +41,13 @@ void BaseDotElement::OnCreate() {
 }
 
 void BaseDotElement::OnEnable() {
-    // 1.
+    // Nothing from the item's last use keeps running.
     StopAllRoutines();
-    // 2. The record holds the pose of this moment and is never updated while the item lives.
+    // The record holds the pose of this moment and is never updated while the item lives.
     IWorldRegistry* world = IWorldRegistry::instance;
     baseDotElementData = world ? world->Join(elementType, gameObject()) : nullptr;
     registrySerial_ = world ? world->serial() : 0;
-    // 3. A reused body also drops the motion of its last use: a fresh grain starts at rest.
+    // A reused body also drops the motion of its last use: a fresh grain starts at rest.
     if (rb) {
         rb->SetGravityScale(gravityScale);
         rb->SetConstraints(rb_constraints);
@@ -55,31 +55,26 @@ void BaseDotElement::OnEnable() {
         rb->SetVelocity({});
         rb->SetAngularVelocity(0);
     }
-    // 4.
     startDespawn = false;
-    // 5.
+    // Clearing the world reaches every item through this event.
     if (GameEvents* events = Events())
         despawnSubscription_ = events->onDespawnAllElement.Subscribe([this] { DespawnThis(); });
-    // 6.
     if (elementType == T::Ash) DespawnGameObect();
 }
 
 void BaseDotElement::OnDisable() {
-    // 1.
     if (IWorldRegistry* world = IWorldRegistry::instance;
         world && baseDotElementData && world->serial() == registrySerial_)
         world->Leave(baseDotElementData);
     baseDotElementData = nullptr;
-    // 2. Constraints come back at the next activation.
+    // Constraints come back at the next activation.
     if (rb) {
         rb->SetGravityScale(gravityScale);
         rb->SetBodyType(bodyType);
     }
-    // 3.
     startDespawn = false;
     if (GameEvents* events = Events()) events->onDespawnAllElement.Unsubscribe(despawnSubscription_);
     despawnSubscription_ = 0;
-    // 4.
     StopAllRoutines();
 }
 
@@ -148,20 +143,18 @@ void BaseDotElement::OnParticleHit(engine::GameObject&) {
 
 void BaseDotElement::SparkBurst(GameObject& other) {
     const engine::Vec3 at = transform().position();
-    // 1., 2.
     DespawnThis();
     if (!other.CompareTag(Tags::ElementTag_Thunder)) engine::ObjectPool::Return(&other);
-    // 3. Read once: the sparks raise the counter as they come, but the number is fixed now.
+    // Read once: the sparks raise the counter as they come, but the number is fixed now.
     IWorldRegistry* world = IWorldRegistry::instance;
     GameMgr* game = GameMgr::instance;
     if (!world || !game || !game->prefabsMgr) return;
     const int32_t count = world->cnt_spark_element();
     if (count >= GameConfig::LIMIT_SPARK_ELEMENT) return;
-    // 4.
+    // Fewer sparks the more are already alive.
     const int32_t n = 12 - (count < 0 ? 0 : count) / 10;
     const engine::Prefab* spark = game->prefabsMgr->GetDotElementPrefab(T::Spark);
     if (!spark || n <= 0) return;
-    // 5.
     for (int32_t i = 0; i < n; ++i) {
         const float angle = 360.0f / static_cast<float>(n) * static_cast<float>(i);
         GameObject* s = engine::ObjectPool::Spawn(*spark, at, engine::Quat::Euler(0, 0, angle));

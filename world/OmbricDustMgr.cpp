@@ -156,13 +156,10 @@ bool OmbricDustMgr::IsSpawnElement() const {
 
 void OmbricDustMgr::ClearAll() {
     GameMgr* game = Game();
-    // 1. Every live item returns itself and removes its own record, counter and list entries.
+    // Every live item returns itself and removes its own record, counter and list entries.
     if (game && game->gameEvents) game->gameEvents->onDespawnAllElement.Raise();
-    // 2.
     if (game && game->zoomController) game->zoomController->ResetCamera();
-    // 3.
     if (game) game->eventString.clear();
-    // 4., 5.
     registry_.ResetCountersAndLists();
 }
 
@@ -175,10 +172,9 @@ void OmbricDustMgr::BackToHome() {
 }
 
 void OmbricDustMgr::EnterGamelay() {
-    // 1.
     if (trContainBound) trContainBound->gameObject().SetActive(true);
     isPlayingGame = true;
-    // 2. The camera rig back at rest.
+    // The camera rig back at rest.
     if (engine::Camera* cam = WorldCamera()) {
         engine::Transform& t = cam->transform();
         if (engine::Transform* parent = t.parent()) {
@@ -192,7 +188,6 @@ void OmbricDustMgr::EnterGamelay() {
         t.SetLocalRotation({});
         t.SetLocalPosition({0, 0, ZoomController::CAMERA_Z});
     }
-    // 3.
     GameMgr* game = Game();
     if (!game || !game->generalVariables) return;
     const GeneralVariables& gv = *game->generalVariables;
