@@ -49,7 +49,7 @@ bool MapStore::ReadUserMap(int32_t slot, std::vector<BaseDotElementData>& out) {
     if (!prefs) return false;
     const std::string text = prefs->GetUserMapData(slot);
     // Clipped: a slot may hold megabytes.
-    engine::Log::Warning("LoadCurrentUserMap: " + Clipped(text));
+    engine::Log::Info("LoadCurrentUserMap: " + Clipped(text));
     return !text.empty() && ReadDocument(text, out);
 }
 
@@ -83,7 +83,7 @@ bool MapStore::WriteDefaultMap(int32_t map, const ElementRecordList& records) {
         engine::Log::Error("cannot write " + path);
         return false;
     }
-    engine::Log::Warning("filepath: " + path);
+    engine::Log::Info("filepath: " + path);
     return true;
 }
 

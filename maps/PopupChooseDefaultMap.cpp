@@ -10,7 +10,7 @@
 
 void PopupChooseDefaultMap::OnCreate() {
     MapDialog::OnCreate();
-    engine::Log::Warning("Init selectMapManager from popup chooose default map");
+    engine::Log::Info("Init selectMapManager from popup chooose default map");
 }
 
 void PopupChooseDefaultMap::GetAllComponents() {

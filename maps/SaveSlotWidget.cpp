@@ -73,7 +73,7 @@ void SaveSlotWidget::OnCreate() {
 }
 
 std::unique_ptr<engine::Texture> SaveSlotWidget::GetPictureAndShowIt(int32_t map) {
-    engine::Log::Warning("GetPictureAndShowIt UserMap _ " + std::to_string(map));
+    engine::Log::Info("GetPictureAndShowIt UserMap _ " + std::to_string(map));
     const std::string file = ScreenCapture::UserMapPictureFile(map);
     engine::Log::Info("GetPictureAndShowIt(): filePath: " + file);
     std::error_code ec;

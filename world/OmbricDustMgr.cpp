@@ -331,7 +331,7 @@ void OmbricDustMgr::LoadCurrentDefaultMap(int32_t currentDefaultMap) {
     IMapStore* store = IMapStore::instance;
     if (store && store->ReadDefaultMap(currentDefaultMap, loaded_)) RebuildWorld(loaded_);
     loaded_.clear();
-    engine::Log::Warning("2. Curren Dot Element: " + std::to_string(registry_.cnt_dot_element()));
+    engine::Log::Info("2. Curren Dot Element: " + std::to_string(registry_.cnt_dot_element()));
 }
 
 bool OmbricDustMgr::SaveCurrentDefaultMap(int32_t currentDefaultMap) {

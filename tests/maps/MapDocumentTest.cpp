@@ -140,7 +140,7 @@ TEST_F(MapWorldTest, ASlotSavesTheWorldAndLoadsItBack) {
     Wait(1.0f);  // the sand falls; the records keep where it was placed
 
     GameplayScene::EnterUserMap(1);
-    EXPECT_EQ(log.Count("LoadCurrentUserMap: {\"listElement\":[", engine::LogLevel::Warning), 1);
+    EXPECT_EQ(log.Count("LoadCurrentUserMap: {\"listElement\":[", engine::LogLevel::Info), 1);
     const std::vector<BaseDotElementData> loaded = Records();
     ASSERT_EQ(loaded.size(), saved.size());
     for (size_t i = 0; i < saved.size(); ++i) {
@@ -168,7 +168,7 @@ TEST_F(MapWorldTest, BuiltInMapsLoadFromResourcesAndReportTheirName) {
     EXPECT_EQ(Events("Play_Map_Name_Platform"), 1);
     EXPECT_GT(dust->registry().cnt_dot_element(), 100);
     EXPECT_EQ(log.Count("2. Curren Dot Element: " + std::to_string(dust->registry().cnt_dot_element()),
-                        engine::LogLevel::Warning),
+                        engine::LogLevel::Info),
               1);
     for (const BaseDotElementData& r : Records()) {
         EXPECT_TRUE(dust->IsPosInsideGrid(r.position.xy())) << r.position.x << "," << r.position.y;
