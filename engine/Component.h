@@ -99,5 +99,15 @@ private:
 
 }  // namespace engine
 
-// Component's template members are defined at the end of GameObject.h.
+// Component's template members need the whole scene object.
 #include "engine/GameObject.h"
+
+namespace engine {
+
+template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
+template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
+    return gameObject_->GetComponentInChildren<T>(includeInactive);
+}
+template <class T> T* Component::GetComponentInParent() const { return gameObject_->GetComponentInParent<T>(); }
+
+}  // namespace engine

@@ -20,6 +20,10 @@ void GameObject::SetLayer(int layer) {
     layer_ = layer;
 }
 
+Component* GameObject::AddComponent(std::unique_ptr<Component> c) {
+    return Attach(std::move(c));
+}
+
 Component* GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;

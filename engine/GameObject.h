@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Component.h"
 #include "engine/ObjectId.h"
 #include "engine/Transform.h"
 
 namespace engine {
 
+class Component;
 class Scene;
 struct PoolMarker;
 
@@ -46,7 +46,7 @@ public:
         Attach(std::move(c));
         return raw;
     }
-    Component* AddComponent(std::unique_ptr<Component> c) { return Attach(std::move(c)); }
+    Component* AddComponent(std::unique_ptr<Component> c);
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     template <class T> T* GetComponent() const {
@@ -102,11 +102,5 @@ private:
 
 // Destroys the object and its subtree: deactivated and unhooked at once, freed at the end of the frame.
 void Destroy(GameObject* obj);
-
-template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
-template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
-    return gameObject_->GetComponentInChildren<T>(includeInactive);
-}
-template <class T> T* Component::GetComponentInParent() const { return gameObject_->GetComponentInParent<T>(); }
 
 }  // namespace engine

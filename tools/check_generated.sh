@@ -21,7 +21,7 @@ fi
 generators=(
     "python3 tools/make_art.py"
     "python3 tools/make_ui_art.py"
-    "python3 tools/make_ui_toolbar.py"
+    "python3 tools/make_ui_toolbar.py --ombric $(printf %q "$exe")"
     "python3 tools/make_ui_shell.py"
     "python3 tools/make_ui_dialogs.py"
     "python3 tools/make_maps.py"

@@ -1,3 +1,4 @@
+#include "engine/Component.h"
 #include "engine/ui/UIScreen.h"
 
 #include "engine/Log.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/Component.h"
 #include "engine/GameObject.h"
 
 namespace engine {
