@@ -1,13 +1,13 @@
 #include "app/Registration.h"
 
 #include "app/GameBootstrap.h"
+#include "core/LayermaskMgr.h"
 #include "core/RegisterCore.h"
 #include "elements/RegisterElements.h"
 #include "engine/RegisterEngine.h"
 #include "maps/RegisterMaps.h"
 #include "services/RegisterServices.h"
-#include "ui/RegisterToolbar.h"
-#include "ui/RegisterUiScreens.h"
+#include "ui/RegisterUi.h"
 #include "util/RegisterUtil.h"
 #include "world/RegisterWorld.h"
 
@@ -16,13 +16,13 @@ void RegisterAllComponents() {
     if (done) return;
     done = true;
     GameBootstrap::Compose();  // a root manager made by hand gets the same sub-managers
+    LayermaskMgr::DefineLayers();  // templates name their layers when they are parsed
     engine::RegisterEngineComponents();
-    RegisterUtilComponents();
     RegisterCoreComponents();
-    RegisterWorldComponents();
-    RegisterElementsComponents();
-    RegisterMapsComponents();
+    RegisterUtilComponents();
     RegisterServicesComponents();
-    RegisterUiScreensComponents();
-    RegisterToolbarComponents();
+    RegisterElementsComponents();
+    RegisterWorldComponents();
+    RegisterMapsComponents();
+    RegisterUiComponents();
 }

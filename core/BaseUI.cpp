@@ -1,5 +1,6 @@
 #include "core/BaseUI.h"
 
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -57,4 +58,8 @@ bool BaseUI::OnClick(engine::Button* button, std::function<void()> action) {
         if (action) action();
     });
     return true;
+}
+
+REGISTER_COMPONENT(BaseUI) {
+    engine::ComponentRegistry::Get().Add<BaseUI>("BaseUI");
 }

@@ -15,6 +15,7 @@
 #include "core/TutorialMgr.h"
 #include "core/UIMgr.h"
 #include "core/XmlMgr.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefab.h"
@@ -184,4 +185,8 @@ void GameMgr::CancelDelayActionGameTime(engine::RoutineId handle) {
 engine::Routine GameMgr::ieDelayAction(float timedelay, std::function<void()> callback) {
     co_await engine::WaitForSeconds(timedelay);
     if (callback) callback();
+}
+
+REGISTER_COMPONENT(GameMgr) {
+    engine::ComponentRegistry::Get().Add<GameMgr>("GameMgr");
 }

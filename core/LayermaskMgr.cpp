@@ -93,6 +93,16 @@ std::span<const LayermaskMgr::LayerSlot> LayermaskMgr::LayerTable() {
 void LayermaskMgr::DefineLayers() {
     // Defined again on every call: a test or tool may have renamed a slot in between.
     for (const LayerSlot& slot : LAYERS) engine::Layers::Define(slot.index, slot.name);
+    // A burst throws its sparks from one point: they fly apart instead of shoving each other.
+    const int spark = engine::Layers::NameToLayer(Layer_Spark);
+    if (spark >= 0) engine::Layers::SetCollision(spark, spark, false);
+    // Rain falls through the clouds it comes from.
+    const int gas = engine::Layers::NameToLayer(Layer_Gas);
+    const int liquid = engine::Layers::NameToLayer(Layer_Liquid);
+    if (gas >= 0 && liquid >= 0) engine::Layers::SetCollision(gas, liquid, false);
+    // Flames and fire sources overlap freely: a fire source falling onto flames is not held up by them.
+    const int fire = engine::Layers::NameToLayer(Layer_Fire);
+    if (fire >= 0) engine::Layers::SetCollision(fire, fire, false);
     if (isDefined) return;
     isDefined = true;
     for (const LayerSlot& slot : LAYERS)

@@ -1,3 +1,4 @@
 #pragma once
-// Registers the component classes of this folder and names the game's physics layers.
+// Registers every component class of core/ (made by the build from the classes' REGISTER_COMPONENT
+// blocks). Called once, from the program's registration.
 void RegisterCoreComponents();

@@ -8,6 +8,7 @@
 #include "core/IWorldRegistry.h"
 #include "core/PrefabsMgr.h"
 #include "core/Tags.h"
+#include "elements/RegisterElementClass.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectPool.h"
 #include "engine/Time.h"
@@ -167,4 +168,25 @@ void BaseDotElement::Describe(nlohmann::json& out) const {
     out["type"] = row ? row->typeName : "?";
     const engine::Vec3 p = transform().position();
     out["position"] = {p.x, p.y};
+}
+
+REGISTER_COMPONENT(BaseDotElement) {
+    RegisterElementClass<BaseDotElement>("BaseDotElement");
+}
+
+void BaseDotElement::ReadElementType(BaseDotElement& e, const engine::FieldValue& v) {
+    const auto& j = v.json();
+    if (j.is_number_integer() && GameConfig::IsValidValue(j.get<int64_t>())) {
+        e.elementType = static_cast<DotElementType>(j.get<int64_t>());
+        return;
+    }
+    if (j.is_string()) {
+        const std::string name = j.get<std::string>();
+        for (const GameConfig::ElementInfo& row : GameConfig::Catalog())
+            if (name == row.typeName) {
+                e.elementType = row.type;
+                return;
+            }
+    }
+    v.Warn("expected a DotElementType number or name");
 }

@@ -12,6 +12,7 @@
 #include "engine/Component.h"
 
 namespace engine {
+class FieldValue;
 class Rigidbody;
 enum class BodyType;
 }  // namespace engine
@@ -58,6 +59,9 @@ public:
 
     // The spark burst of gunpowder at this grain; `other` is what set it off.
     void SparkBurst(engine::GameObject& other);
+
+    // The template field "elementType": the catalog number or the enumeration's name ("Water").
+    static void ReadElementType(BaseDotElement& e, const engine::FieldValue& v);
 
 private:
     MulticastEvent::Id despawnSubscription_ = 0;

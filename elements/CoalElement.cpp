@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "elements/RegisterElementClass.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/physics/Collider.h"
@@ -38,4 +39,10 @@ void CoalElement::OnBurning() {
     // The embers breathe, each block at its own pace.
     const float phase = static_cast<float>(gameObject().id().index % 17);
     glowSprite_->color.a = 0.7f + 0.3f * std::sin(static_cast<float>(engine::Time::time()) * 6.0f + phase);
+}
+
+REGISTER_COMPONENT(CoalElement) {
+    RegisterElementClass<CoalElement>("CoalElement")
+        .Field("timeFire", &CoalElement::timeFire)
+        .Field("glow", &CoalElement::glow);
 }

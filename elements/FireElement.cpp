@@ -9,6 +9,7 @@
 #include "core/IBomb.h"
 #include "core/PrefabsMgr.h"
 #include "core/Tags.h"
+#include "elements/RegisterElementClass.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectPool.h"
 #include "engine/Random.h"
@@ -149,4 +150,8 @@ void FireElement::OnParticleHit(engine::GameObject& other) {
 void FireElement::Describe(nlohmann::json& out) const {
     BaseDotElement::Describe(out);
     out["isLooping"] = isLooping();
+}
+
+REGISTER_COMPONENT(FireElement) {
+    RegisterElementClass<FireElement>("FireElement").Field("deltaLifetime", &FireElement::deltaLifetime);
 }

@@ -1,6 +1,7 @@
 #include "elements/FreezeZone.h"
 
 #include "core/IFreezing.h"
+#include "elements/RegisterElementClass.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectPool.h"
 #include "engine/Random.h"
@@ -44,4 +45,8 @@ void FreezeZone::OnCollisionEnter(const engine::Collision& collision) {
 
 void FreezeZone::OnTriggerEnter(engine::Collider& other) {
     FreezeThing(other.gameObject());
+}
+
+REGISTER_COMPONENT(FreezeZone) {
+    RegisterElementClass<FreezeZone>("FreezeZone");
 }

@@ -4,6 +4,7 @@
 
 #include "core/IFire.h"
 #include "core/IFreezing.h"
+#include "elements/RegisterElementClass.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectPool.h"
 #include "engine/Random.h"
@@ -69,4 +70,8 @@ void IceElement::OnParticleSystemStopped() {
 void IceElement::Describe(nlohmann::json& out) const {
     BaseDotElement::Describe(out);
     out["isLooping"] = isLooping();
+}
+
+REGISTER_COMPONENT(IceElement) {
+    RegisterElementClass<IceElement>("IceElement").Field("deltaLifetime", &IceElement::deltaLifetime);
 }

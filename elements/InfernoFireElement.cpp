@@ -7,6 +7,7 @@
 #include "core/Tags.h"
 #include "elements/BurstCycle.h"
 #include "elements/FireElement.h"
+#include "elements/RegisterElementClass.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectPool.h"
 #include "engine/Time.h"
@@ -79,4 +80,10 @@ void InfernoFireElement::OnParticleSystemStopped() {
 void InfernoFireElement::Describe(nlohmann::json& out) const {
     BaseDotElement::Describe(out);
     out["isBurning"] = isBurning();
+}
+
+REGISTER_COMPONENT(InfernoFireElement) {
+    RegisterElementClass<InfernoFireElement>("InfernoFireElement")
+        .Field("deltaLifetime", &InfernoFireElement::deltaLifetime)
+        .Field("delayActiveTime", &InfernoFireElement::delayActiveTime);
 }

@@ -4,6 +4,7 @@
 #include "core/IBomb.h"
 #include "core/IFire.h"
 #include "core/PrefabsMgr.h"
+#include "elements/RegisterElementClass.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectPool.h"
 #include "engine/physics/Collider.h"
@@ -27,4 +28,8 @@ void LavaElement::Freeze(bool) {
     // Upright, whatever the lava's own rotation.
     if (const engine::Prefab* stone = game->prefabsMgr->GetDotElementPrefab(DotElementType::Stone))
         engine::ObjectPool::Spawn(*stone, at, {});
+}
+
+REGISTER_COMPONENT(LavaElement) {
+    RegisterElementClass<LavaElement>("LavaElement");
 }

@@ -4,6 +4,7 @@
 
 #include "core/Tags.h"
 #include "elements/FireElement.h"
+#include "elements/RegisterElementClass.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectPool.h"
 #include "engine/Random.h"
@@ -63,4 +64,8 @@ engine::Routine SawDustElement::ieBurning() {
 void SawDustElement::Describe(nlohmann::json& out) const {
     BaseDotElement::Describe(out);
     out["isFiring"] = isFiring;
+}
+
+REGISTER_COMPONENT(SawDustElement) {
+    RegisterElementClass<SawDustElement>("SawDustElement").Field("timeFire", &SawDustElement::timeFire);
 }

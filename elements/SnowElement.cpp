@@ -4,6 +4,7 @@
 
 #include "core/IFire.h"
 #include "elements/BurstCycle.h"
+#include "elements/RegisterElementClass.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/particles/ParticleSystem.h"
@@ -49,4 +50,10 @@ void SnowElement::OnParticleSystemStopped() {
 void SnowElement::Describe(nlohmann::json& out) const {
     BaseDotElement::Describe(out);
     out["isSnowing"] = isSnowing();
+}
+
+REGISTER_COMPONENT(SnowElement) {
+    RegisterElementClass<SnowElement>("SnowElement")
+        .Field("deltaLifetime", &SnowElement::deltaLifetime)
+        .Field("delayActiveTime", &SnowElement::delayActiveTime);
 }

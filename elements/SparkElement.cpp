@@ -1,5 +1,6 @@
 #include "elements/SparkElement.h"
 
+#include "elements/RegisterElementClass.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/physics/Rigidbody.h"
@@ -33,4 +34,10 @@ bool SparkElement::OnAnimationEvent(std::string_view name) {
     if (name != "Runanim") return false;
     Runanim();
     return true;
+}
+
+REGISTER_COMPONENT(SparkElement) {
+    RegisterElementClass<SparkElement>("SparkElement")
+        .Field("color1", &SparkElement::color1)
+        .Field("color2", &SparkElement::color2);
 }

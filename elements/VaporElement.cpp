@@ -3,6 +3,7 @@
 #include "core/GameConfig.h"
 #include "core/GameMgr.h"
 #include "core/PrefabsMgr.h"
+#include "elements/RegisterElementClass.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectPool.h"
 #include "engine/Random.h"
@@ -25,4 +26,8 @@ void VaporElement::OnUpdate() {
             if (engine::GameObject* drop = engine::ObjectPool::Spawn(*water, transform().position()))
                 world->AdoptIntoWorld(*drop);
     engine::ObjectPool::Return(&gameObject());
+}
+
+REGISTER_COMPONENT(VaporElement) {
+    RegisterElementClass<VaporElement>("VaporElement").Field("timeCondense", &VaporElement::timeCondense);
 }

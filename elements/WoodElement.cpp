@@ -1,5 +1,6 @@
 #include "elements/WoodElement.h"
 
+#include "elements/RegisterElementClass.h"
 #include "engine/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -34,4 +35,8 @@ void WoodElement::DespawnThis() {
     if (FireElement* flame = fire.Get()) flame->BurnOn(1);
     fire.Reset();
     CombustibleBlock::DespawnThis();
+}
+
+REGISTER_COMPONENT(WoodElement) {
+    RegisterElementClass<WoodElement>("WoodElement").Field("timeFire", &WoodElement::timeFire);
 }

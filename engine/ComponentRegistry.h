@@ -15,6 +15,14 @@
 
 #include "engine/Math.h"
 
+// A component class registers beside its own code, in its source file:
+//   REGISTER_COMPONENT(AutoDeSpawn) {
+//       engine::ComponentRegistry::Get().Add<AutoDeSpawn>("AutoDeSpawn").Field("timeDelay", ...);
+//   }
+// The build collects a folder's blocks into that folder's Register…Components() function, so no
+// static initialiser is involved and no list elsewhere names the class.
+#define REGISTER_COMPONENT(Class) void RegisterComponentClass_##Class()
+
 namespace engine {
 
 class Component;

@@ -6,6 +6,7 @@
 #include "core/GameMgr.h"
 #include "core/GeneralVariables.h"
 #include "core/PrefsMgr.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "maps/IMapPreviewWriter.h"
@@ -93,4 +94,10 @@ bool CreateMapController::OnClickSaveDefaultMapBtn() {
         LogFailure(e);
         return false;
     }
+}
+
+REGISTER_COMPONENT(CreateMapController) {
+    engine::ComponentRegistry::Get().Add<CreateMapController>("CreateMapController")
+        .Field("isCreateMap", &CreateMapController::isCreateMap)
+        .Field("authoredMapFolder", &CreateMapController::authoredMapFolder);
 }

@@ -4,6 +4,7 @@
 
 #include "core/GameMgr.h"
 #include "core/GeneralVariables.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
@@ -49,4 +50,8 @@ void MapPreview::SetUp(int32_t map) {
     if (txtName) txtName->SetText(Name(map));
     const GameMgr* game = GameMgr::instance;
     ShowCurrent(game && game->generalVariables && game->generalVariables->currentDefaultMap == map);
+}
+
+REGISTER_COMPONENT(MapPreview) {
+    engine::ComponentRegistry::Get().Add<MapPreview>("MapPreview");
 }

@@ -4,6 +4,7 @@
 
 #include "core/GameMgr.h"
 #include "core/GeneralVariables.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/ui/ScrollList.h"
 #include "maps/SelectMapManager.h"
@@ -42,4 +43,8 @@ void PopupChooseDefaultMap::Step(int delta) {
 
 void PopupChooseDefaultMap::OnClickPlay() {
     ReenterGameplay(true);
+}
+
+REGISTER_COMPONENT(PopupChooseDefaultMap) {
+    engine::ComponentRegistry::Get().Add<PopupChooseDefaultMap>("PopupChooseDefaultMap");
 }

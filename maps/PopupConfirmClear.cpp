@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/GameMgr.h"
+#include "engine/ComponentRegistry.h"
 #include "services/AdsMgr.h"
 #include "core/UIMgr.h"
 
@@ -43,4 +44,8 @@ void PopupConfirmClear::OnClickConfirm() {
 void PopupConfirmClear::OnClickCancel() {
     AdsMgr::Show(AdsNetwork::Applovin, AdsType::Banner);
     Close();
+}
+
+REGISTER_COMPONENT(PopupConfirmClear) {
+    engine::ComponentRegistry::Get().Add<PopupConfirmClear>("PopupConfirmClear");
 }

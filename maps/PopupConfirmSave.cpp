@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/GameMgr.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/ui/Text.h"
 #include "maps/ScreenCapture.h"
 #include "core/PopupMgr.h"
@@ -61,4 +62,8 @@ void PopupConfirmSave::OnClickCancel() {
     if (GameMgr* game = GameMgr::instance; game && game->popupMgr)
         game->popupMgr->ShowPopupText("Saving Failed !");
     Close();
+}
+
+REGISTER_COMPONENT(PopupConfirmSave) {
+    engine::ComponentRegistry::Get().Add<PopupConfirmSave>("PopupConfirmSave");
 }

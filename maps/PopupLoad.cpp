@@ -3,6 +3,7 @@
 #include "core/GameMgr.h"
 #include "core/GeneralVariables.h"
 #include "core/PrefsMgr.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/Transform.h"
 #include "maps/SaveSlotWidget.h"
 
@@ -29,4 +30,8 @@ void PopupLoad::OnClickLoad() {
         return;
     }
     ReenterGameplay(false);
+}
+
+REGISTER_COMPONENT(PopupLoad) {
+    engine::ComponentRegistry::Get().Add<PopupLoad>("PopupLoad");
 }

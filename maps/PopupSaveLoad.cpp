@@ -5,6 +5,7 @@
 #include "core/GameMgr.h"
 #include "core/GeneralVariables.h"
 #include "core/PrefsMgr.h"
+#include "engine/ComponentRegistry.h"
 #include "maps/CreateMapController.h"
 #include "maps/PopupConfirmSave.h"
 #include "maps/ScreenCapture.h"
@@ -58,4 +59,8 @@ SaveResult PopupSaveLoad::SaveSlot(int32_t slot) {
         if (game->popupMgr) game->popupMgr->ShowPopupText("Save done!");
     });
     return result;
+}
+
+REGISTER_COMPONENT(PopupSaveLoad) {
+    engine::ComponentRegistry::Get().Add<PopupSaveLoad>("PopupSaveLoad");
 }

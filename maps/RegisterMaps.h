@@ -1,3 +1,4 @@
 #pragma once
-// Registers the component classes of maps/ with the component registry. Call once at start-up.
+// Registers every component class of maps/ (made by the build from the classes' REGISTER_COMPONENT
+// blocks). Called once, from the program's registration.
 void RegisterMapsComponents();

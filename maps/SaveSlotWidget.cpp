@@ -9,6 +9,7 @@
 #include "core/GameMgr.h"
 #include "core/GeneralVariables.h"
 #include "core/PrefsMgr.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
@@ -168,4 +169,8 @@ int SaveSlotWidget::CountIn(const engine::Transform& slots) {
     for (const engine::Transform* child : slots.children())
         n += child->gameObject().GetComponent<SaveSlotWidget>() != nullptr;
     return n;
+}
+
+REGISTER_COMPONENT(SaveSlotWidget) {
+    engine::ComponentRegistry::Get().Add<SaveSlotWidget>("SaveSlotWidget");
 }

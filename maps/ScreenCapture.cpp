@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/GameMgr.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -211,4 +212,14 @@ void ScreenCapture::SaveToPNGUserMap(int32_t map) {
 
 void ScreenCapture::SaveToPNGDefaultMap(int32_t map) {
     WritePicture(AuthoredPictureFile(map));
+}
+
+REGISTER_COMPONENT(ScreenCapture) {
+    engine::ComponentRegistry::Get().Add<ScreenCapture>("ScreenCapture")
+        .Field("mainCamera", &ScreenCapture::mainCamera)
+        .Field("cam", &ScreenCapture::cam)
+        .Field("ratio", &ScreenCapture::ratio)
+        .Field("isFittingFloor", &ScreenCapture::isFittingFloor)
+        .Field("floorMargin", &ScreenCapture::floorMargin)
+        .Field("authoredImageFolder", &ScreenCapture::authoredImageFolder);
 }

@@ -6,6 +6,7 @@
 #include "core/GameMgr.h"
 #include "core/GeneralVariables.h"
 #include "core/PrefsMgr.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefab.h"
@@ -87,4 +88,8 @@ void SelectMapManager::Choose(int32_t map) {
     for (MapPreview* p : previews) p->ShowCurrent(p->index == map);
     // The list reports the item once it settles there; by then the choice is already made.
     if (list_ && map >= 0 && map < shownCount_ && list_->currentIndex() != map) list_->SnapTo(map);
+}
+
+REGISTER_COMPONENT(SelectMapManager) {
+    engine::ComponentRegistry::Get().Add<SelectMapManager>("SelectMapManager").Field("previewTemplate", &SelectMapManager::previewTemplate);
 }

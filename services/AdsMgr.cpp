@@ -6,6 +6,7 @@
 #include "core/BaseUI.h"
 #include "core/GameMgr.h"
 #include "core/GeneralVariables.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -169,4 +170,8 @@ void AdsMgr::Hide(AdsNetwork n) {
 
 bool AdsMgr::IsLoaded(AdsNetwork n, AdsType t) {
     return instance && instance->CheckAdsLoaded(n, t);
+}
+
+REGISTER_COMPONENT(AdsMgr) {
+    engine::ComponentRegistry::Get().Add<AdsMgr>("AdsMgr");
 }

@@ -1,3 +1,4 @@
 #pragma once
-// Registers the services' component classes with the template registry.
+// Registers every component class of services/ (made by the build from the classes' REGISTER_COMPONENT
+// blocks). Called once, from the program's registration.
 void RegisterServicesComponents();

@@ -1,9 +1,11 @@
 #include "ui/BtnElementType.h"
 
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
+#include "ui/BtnTypeObject.h"
 
 void BtnElementType::OnCreate() {
     engine::Transform& t = transform();
@@ -38,4 +40,10 @@ void BtnElementType::SetPump(const engine::Sprite* sprite) {
 
 const engine::Sprite* BtnElementType::pump() const {
     return pump_ ? pump_->sprite : nullptr;
+}
+
+REGISTER_COMPONENT(BtnElementType) {
+    engine::ComponentRegistry::Get().Add<BtnElementType>("BtnElementType")
+        .Setter("objectType",
+                [](BtnElementType& b, const engine::FieldValue& v) { BtnTypeObject::ReadObjectType(b.type, v); });
 }

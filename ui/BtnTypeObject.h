@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 
 namespace engine {
+class FieldValue;
 class GameObject;
 }
 
@@ -17,6 +18,9 @@ public:
 
     void SetInactive(bool isShown);
     bool isInactiveShown() const;
+
+    // The template field "objectType": a category by its name ("GunWeapon") or its number.
+    static void ReadObjectType(ObjectType& out, const engine::FieldValue& v);
 
 private:
     engine::GameObject* inactive_ = nullptr;

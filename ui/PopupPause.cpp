@@ -3,6 +3,7 @@
 #include "core/GameEvents.h"
 #include "core/GameMgr.h"
 #include "core/GeneralVariables.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/Time.h"
 #include "services/AdsMgr.h"
 #include "core/PopupMgr.h"
@@ -47,4 +48,8 @@ void PopupPause::OnClickHome() {
     AdsMgr::Hide(AdsNetwork::Applovin);
     AdsMgr::Request(AdsNetwork::Admob, AdsType::CollapBanner);
     game->popupMgr->HidePopUp(PopupName::PopupPause);
+}
+
+REGISTER_COMPONENT(PopupPause) {
+    engine::ComponentRegistry::Get().Add<PopupPause>("PopupPause");
 }

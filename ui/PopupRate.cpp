@@ -3,6 +3,7 @@
 #include "core/GameMgr.h"
 #include "core/GeneralVariables.h"
 #include "core/PrefsMgr.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/services/OpenLink.h"
 #include "engine/services/SettingsStore.h"
 #include "core/PopupMgr.h"
@@ -22,4 +23,8 @@ void PopupRate::SetUIEvents() {
         game->generalVariables->causeLeaveGame = CauseLeaveGame::RateGame;
         engine::OpenLink::Open(engine::SettingsStore::Get().GetString(KEY_STORE_URL, DEFAULT_STORE_URL));
     });
+}
+
+REGISTER_COMPONENT(PopupRate) {
+    engine::ComponentRegistry::Get().Add<PopupRate>("PopupRate");
 }

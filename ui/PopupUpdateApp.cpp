@@ -1,6 +1,7 @@
 #include "ui/PopupUpdateApp.h"
 
 #include "core/GameMgr.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/services/OpenLink.h"
 #include "engine/ui/Text.h"
 #include "services/RemoteConfigMgr.h"
@@ -32,4 +33,8 @@ void PopupUpdateApp::OnEnable() {
     if (txt_content) txt_content->SetText(c.update_message);
     if (txt_action) txt_action->SetText(c.update_action);
     link = c.update_link;
+}
+
+REGISTER_COMPONENT(PopupUpdateApp) {
+    engine::ComponentRegistry::Get().Add<PopupUpdateApp>("PopupUpdateApp");
 }

@@ -1,5 +1,6 @@
 #include "ui/Toast.h"
 
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
@@ -48,4 +49,12 @@ bool Toast::isShown() const {
 
 const std::string& Toast::text() const {
     return txt_content ? txt_content->text() : EMPTY;
+}
+
+REGISTER_COMPONENT(Toast) {
+    engine::ComponentRegistry::Get().Add<Toast>("Toast")
+        .Field("popScale", &Toast::popScale)
+        .Field("popDuration", &Toast::popDuration)
+        .Field("holdDuration", &Toast::holdDuration)
+        .Field("hideDuration", &Toast::hideDuration);
 }

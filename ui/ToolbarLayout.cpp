@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
@@ -84,4 +85,15 @@ void ToolbarLayout::Arrange(float canvasWidth) {
         Put(tools_, {0, 0}, {1, 0}, {0.5f, 0}, {0, p}, {-2 * p, itemsHeight});
     }
     band_->SetSizeDelta({band_->sizeDelta().x, bandHeight_});
+}
+
+REGISTER_COMPONENT(ToolbarLayout) {
+    engine::ComponentRegistry::Get().Add<ToolbarLayout>("ToolbarLayout")
+        .Field("wideMinWidth", &ToolbarLayout::wideMinWidth)
+        .Field("padding", &ToolbarLayout::padding)
+        .Field("gap", &ToolbarLayout::gap)
+        .Field("tabSizeTall", &ToolbarLayout::tabSizeTall)
+        .Field("tabSizeWide", &ToolbarLayout::tabSizeWide)
+        .Field("tabColumns", &ToolbarLayout::tabColumns)
+        .Field("itemsHeight", &ToolbarLayout::itemsHeight);
 }

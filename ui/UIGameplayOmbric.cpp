@@ -8,6 +8,7 @@
 #include "core/GameMgr.h"
 #include "core/GeneralVariables.h"
 #include "core/SpriteMgr.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ObjectId.h"
@@ -401,4 +402,8 @@ void UIGameplayOmbric::OnClickPause() {
     if (PopupMgr* popups = Popups())
         popups->ShowPopup(PopupName::PopupPause, CanvasType::CanvasPopupGameplay);
     AdsMgr::Request(AdsNetwork::Admob, AdsType::CollapBanner);
+}
+
+REGISTER_COMPONENT(UIGameplayOmbric) {
+    engine::ComponentRegistry::Get().Add<UIGameplayOmbric>("UIGameplayOmbric").Field("spacing_item", &UIGameplayOmbric::spacing_item);
 }

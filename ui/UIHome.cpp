@@ -4,6 +4,7 @@
 #include "core/GameMgr.h"
 #include "core/GeneralVariables.h"
 #include "core/PrefsMgr.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -103,4 +104,8 @@ void UIHome::OnClickPlay() {
     Analytics::LogEvent("Kelbrin");
     game->sceneMgr->LoadGameplayOmbric();
     gv.markTimeLastShowInter = static_cast<float>(engine::Time::time());
+}
+
+REGISTER_COMPONENT(UIHome) {
+    engine::ComponentRegistry::Get().Add<UIHome>("UIHome");
 }

@@ -1,5 +1,6 @@
 #include "util/AnimationTriggerBaseEvent.h"
 
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ObjectPool.h"
@@ -21,4 +22,8 @@ void AnimationTriggerBaseEvent::DestroySelf() { engine::Destroy(&gameObject()); 
 void AnimationTriggerBaseEvent::ShowInterAds() {
     if (showInterstitial) showInterstitial();
     else engine::Log::Info("ShowInterAds: no advertising layer yet");
+}
+
+REGISTER_COMPONENT(AnimationTriggerBaseEvent) {
+    engine::ComponentRegistry::Get().Add<AnimationTriggerBaseEvent>("AnimationTriggerBaseEvent");
 }

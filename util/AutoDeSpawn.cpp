@@ -1,5 +1,6 @@
 #include "util/AutoDeSpawn.h"
 
+#include "engine/ComponentRegistry.h"
 #include "engine/ObjectPool.h"
 
 using namespace engine;
@@ -14,4 +15,11 @@ Routine AutoDeSpawn::ieDespawn() {
     else
         co_await WaitForSeconds(timeDelay);
     if (probalityNoDespawn <= 0) ObjectPool::Return(&gameObject());
+}
+
+REGISTER_COMPONENT(AutoDeSpawn) {
+    engine::ComponentRegistry::Get().Add<AutoDeSpawn>("AutoDeSpawn")
+        .Field("timeDelay", &AutoDeSpawn::timeDelay)
+        .Field("ignoreTimescale", &AutoDeSpawn::ignoreTimescale)
+        .Field("probalityNoDespawn", &AutoDeSpawn::probalityNoDespawn);
 }

@@ -1,5 +1,6 @@
 #include "util/AutoDisable.h"
 
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 
 using namespace engine;
@@ -14,4 +15,10 @@ Routine AutoDisable::ieDisable() {
     else
         co_await WaitForSeconds(timeDelay);
     gameObject().SetActive(false);
+}
+
+REGISTER_COMPONENT(AutoDisable) {
+    engine::ComponentRegistry::Get().Add<AutoDisable>("AutoDisable")
+        .Field("timeDelay", &AutoDisable::timeDelay)
+        .Field("ignoreTimescale", &AutoDisable::ignoreTimescale);
 }

@@ -1,5 +1,6 @@
 #include "util/ConstantRotate.h"
 
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 
@@ -20,4 +21,10 @@ void ConstantRotate::OnUpdate() {
         default:
             break;
     }
+}
+
+REGISTER_COMPONENT(ConstantRotate) {
+    engine::ComponentRegistry::Get().Add<ConstantRotate>("ConstantRotate")
+        .Field("rotateSpeed", &ConstantRotate::rotateSpeed)
+        .Field("axisRotate", &ConstantRotate::axisRotate);
 }

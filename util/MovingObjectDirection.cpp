@@ -1,5 +1,6 @@
 #include "util/MovingObjectDirection.h"
 
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 
@@ -7,4 +8,8 @@ using namespace engine;
 
 void MovingObjectDirection::OnUpdate() {
     transform().Translate(transform().up() * (speed * Time::deltaTime()));
+}
+
+REGISTER_COMPONENT(MovingObjectDirection) {
+    engine::ComponentRegistry::Get().Add<MovingObjectDirection>("MovingObjectDirection").Field("speed", &MovingObjectDirection::speed);
 }

@@ -1,5 +1,6 @@
 #include "util/MyParticle.h"
 
+#include "engine/ComponentRegistry.h"
 #include "engine/ObjectPool.h"
 #include "engine/Random.h"
 #include "engine/particles/ParticleSystem.h"
@@ -24,4 +25,8 @@ void MyParticle::OnDisable() {
 Routine MyParticle::ieDespawn(float seconds) {
     co_await WaitForSeconds(seconds);
     ObjectPool::Return(&gameObject());
+}
+
+REGISTER_COMPONENT(MyParticle) {
+    engine::ComponentRegistry::Get().Add<MyParticle>("MyParticle").Field("minSpeed", &MyParticle::minSpeed).Field("maxSpeed", &MyParticle::maxSpeed);
 }

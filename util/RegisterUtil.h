@@ -1,3 +1,4 @@
 #pragma once
-// Registers the component classes of this folder with the component registry.
+// Registers every component class of util/ (made by the build from the classes' REGISTER_COMPONENT
+// blocks). Called once, from the program's registration.
 void RegisterUtilComponents();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -201,4 +202,18 @@ void SliceSprite::DestroyPieces() {
     pieceSprites_.clear();
     pieceTextures_.clear();
     cloneTexture = nullptr;
+}
+
+REGISTER_COMPONENT(SliceSprite) {
+    engine::ComponentRegistry::Get().Add<SliceSprite>("SliceSprite")
+        .Setter("targerSr",  // path of the object whose sprite renderer is cut
+                [](SliceSprite& s, const engine::FieldValue& v) {
+                    engine::GameObject* obj = nullptr;
+                    v.Read(obj);
+                    s.targerSr = obj ? obj->GetComponent<engine::SpriteRenderer>() : nullptr;
+                    if (obj && !s.targerSr) v.Warn("the object has no SpriteRenderer");
+                })
+        .Field("parentChildSr", &SliceSprite::parentChildSr)
+        .Field("sizeWidthPerSprite", &SliceSprite::sizeWidthPerSprite)
+        .Field("sizeHeightPerSprite", &SliceSprite::sizeHeightPerSprite);
 }

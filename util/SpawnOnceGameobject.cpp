@@ -1,5 +1,6 @@
 #include "util/SpawnOnceGameobject.h"
 
+#include "engine/ComponentRegistry.h"
 #include "engine/Prefab.h"
 
 bool SpawnOnceGameobject::isSpawned = false;
@@ -9,4 +10,8 @@ void SpawnOnceGameobject::OnStart() {
     isSpawned = true;
     for (const engine::Prefab* p : listPrefabs)
         if (p) p->Instantiate({}, {});
+}
+
+REGISTER_COMPONENT(SpawnOnceGameobject) {
+    engine::ComponentRegistry::Get().Add<SpawnOnceGameobject>("SpawnOnceGameobject").Field("listPrefabs", &SpawnOnceGameobject::listPrefabs);
 }

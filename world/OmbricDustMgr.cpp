@@ -11,6 +11,7 @@
 #include "core/GeneralVariables.h"
 #include "core/PopupMgr.h"
 #include "elements/BaseDotElement.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Log.h"
@@ -349,4 +350,14 @@ int OmbricDustMgr::LoadMapText(std::string_view text) {
 
 int OmbricDustMgr::RebuildWorld(std::span<const BaseDotElementData> records) {
     return MapRebuilder::Rebuild(records, registry_);
+}
+
+REGISTER_COMPONENT(OmbricDustMgr) {
+    engine::ComponentRegistry::Get().Add<OmbricDustMgr>("OmbricDustMgr")
+        .Field("trContainBound", &OmbricDustMgr::trContainBound)
+        .Field("sizeTile", &OmbricDustMgr::sizeTile)
+        .Field("spawnRadius", &OmbricDustMgr::spawnRadius)
+        .Field("eraserRadius", &OmbricDustMgr::eraserRadius)
+        .Field("eraserRadiusCreateMap", &OmbricDustMgr::eraserRadiusCreateMap)
+        .Field("zoomWallMargin", &OmbricDustMgr::zoomWallMargin);
 }

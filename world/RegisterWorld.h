@@ -1,3 +1,4 @@
 #pragma once
-// Registers the component classes of world/ with the component registry. Call once at start-up.
+// Registers every component class of world/ (made by the build from the classes' REGISTER_COMPONENT
+// blocks). Called once, from the program's registration.
 void RegisterWorldComponents();

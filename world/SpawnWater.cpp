@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "engine/Random.h"
@@ -21,4 +22,11 @@ engine::Routine SpawnWater::iePour() {
         }
         co_await engine::WaitForSeconds(INTERVAL);
     }
+}
+
+REGISTER_COMPONENT(SpawnWater) {
+    engine::ComponentRegistry::Get().Add<SpawnWater>("SpawnWater")
+        .Field("water", &SpawnWater::water)
+        .Field("radius", &SpawnWater::radius)
+        .Field("trParent", &SpawnWater::trParent);
 }

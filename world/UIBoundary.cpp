@@ -2,6 +2,7 @@
 
 #include "core/GameMgr.h"
 #include "core/UIMgr.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/render/Renderer.h"
 
@@ -38,4 +39,8 @@ engine::Vec2 UIBoundary::MarkerScreenPoint(const char* name) const {
     if (!marker) return rect.center();
     const engine::Vec3 f = marker->localPosition();
     return {rect.min.x + f.x * rect.size().x, rect.min.y + f.y * rect.size().y};
+}
+
+REGISTER_COMPONENT(UIBoundary) {
+    engine::ComponentRegistry::Get().Add<UIBoundary>("UIBoundary").Field("alignBottom", &UIBoundary::alignBottom);
 }

@@ -1,6 +1,7 @@
 #include "world/ZoomController.h"
 
 #include "core/GameMgr.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -83,4 +84,16 @@ void ZoomController::OnUpdate() {
         transform().SetPosition(p);
     }
     if (Input::GetPointerUp()) isPanTouch_ = false;
+}
+
+REGISTER_COMPONENT(ZoomController) {
+    engine::ComponentRegistry::Get().Add<ZoomController>("ZoomController")
+        .Field("minSize", &ZoomController::minSize)
+        .Field("maxSize", &ZoomController::maxSize)
+        .Field("active", &ZoomController::active)
+        .Field("zoomPerStep", &ZoomController::zoomPerStep)
+        .Field("ZoomChange", &ZoomController::ZoomChange)
+        .Field("smoothChange", &ZoomController::smoothChange)
+        .Field("touchDist", &ZoomController::touchDist)
+        .Field("lastDist", &ZoomController::lastDist);
 }

@@ -1,0 +1,7 @@
+#include "elements/GunpowderElement.h"
+
+#include "elements/RegisterElementClass.h"
+
+REGISTER_COMPONENT(GunpowderElement) {
+    RegisterElementClass<GunpowderElement>("GunpowderElement");
+}

@@ -1,0 +1,7 @@
+#include "elements/SoilElement.h"
+
+#include "elements/RegisterElementClass.h"
+
+REGISTER_COMPONENT(SoilElement) {
+    RegisterElementClass<SoilElement>("SoilElement");
+}

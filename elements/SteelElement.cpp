@@ -1,0 +1,7 @@
+#include "elements/SteelElement.h"
+
+#include "elements/RegisterElementClass.h"
+
+REGISTER_COMPONENT(SteelElement) {
+    RegisterElementClass<SteelElement>("SteelElement");
+}
