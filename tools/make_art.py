@@ -640,6 +640,44 @@ GRAIN_PPU = 16 / 0.12  # a grain is drawn a little larger than its collider, so 
 TILE_PPU = 16 / 0.104  # a tile covers its grid cell, a hair over, so no seam shows between tiles
 
 
+def pet_food():
+    """A red bowl heaped with brown kibble, 48 x 28 pixels (0.42 x 0.245 units)."""
+    w, h = 48, 28
+    img = canvas(w, h)
+    rim, bottom = 14, 27
+    red, dark, light = hexc("#d8463f"), hexc("#8f2622"), hexc("#f08a6e")
+    for y in range(rim, bottom + 1):
+        t = (y - rim) / (bottom - rim)
+        half = 22 - 5 * t
+        for x in range(w):
+            d = abs(x + 0.5 - w / 2)
+            if d > half:
+                continue
+            edge = half - d
+            c = mix(red, dark, 0.55 * t + (0.35 if edge < 1.2 else 0.0))
+            if y <= rim + 1:
+                c = light if edge > 1.2 else red
+            img[y][x] = c
+    # Kibble: overlapping round bits, darker at their lower rim, in a mound above the bowl.
+    bits = [(8, 12), (13, 10), (18, 8), (24, 7), (30, 8), (35, 10), (40, 12), (11, 14), (17, 12),
+            (22, 11), (27, 11), (32, 12), (38, 14), (20, 5), (26, 4), (15, 6), (33, 6), (24, 13)]
+    browns = [hexc("#9a5b2c"), hexc("#b4743a"), hexc("#7d4620")]
+    for i, (cx, cy) in enumerate(bits):
+        base = browns[i % 3]
+        for y in range(cy - 3, cy + 4):
+            for x in range(cx - 3, cx + 4):
+                if not (0 <= x < w and 0 <= y < h):
+                    continue
+                r = ((x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2) ** 0.5
+                if r > 3.2 or (y >= rim and img[y][x][3]):
+                    continue
+                c = shade(base, 1.25 - 0.18 * (y - cy + 3))
+                if r > 2.4:
+                    c = shade(base, 0.55)
+                img[y][x] = c
+    return img
+
+
 def pictures():
     g = GRAIN_PPU
     return [
@@ -663,6 +701,7 @@ def pictures():
         ("DotElements/titanium", titanium(), TILE_PPU),
         ("DotElements/aerogel", aerogel(), TILE_PPU),
         ("DotElements/unbreakableWall", unbreakable(), TILE_PPU),
+        ("DotElements/Animals/petFood", pet_food(), 48 / 0.42),
         ("UI/eraser", eraser_icon(), 32),
         ("UI/clear", clear_icon(), 32),
         ("DotElements/wood", wood(), TILE_PPU),

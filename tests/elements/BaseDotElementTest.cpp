@@ -233,4 +233,27 @@ TEST_F(BaseDotElementTest, AcidDissolvesTheAshItTouches) {
     EXPECT_TRUE(acid->activeSelf());
 }
 
+TEST_F(BaseDotElementTest, PetFoodIsFoundOnlyAfterItsFirstSecondAndUntilItGoes) {
+    GameObject* food = Spawn(T::PetFood, {0, 1});
+    const auto listed = [&] {
+        for (const engine::ObjectRef& r : dust->registry().List(WorldList::PetFoods))
+            if (r.Get() == food) return true;
+        return false;
+    };
+    Wait(0.9f);
+    EXPECT_FALSE(listed()) << "not found in its first second";
+    Wait(0.2f);
+    EXPECT_TRUE(listed());
+    EXPECT_EQ(dust->registry().CountOf(T::PetFood), 1);
+    ObjectPool::Return(food);
+    EXPECT_FALSE(listed());
+    EXPECT_EQ(dust->registry().CountOf(T::PetFood), 0);
+    // Taken again and returned within its first second, it never joins the list.
+    food = Spawn(T::PetFood, {0, 1});
+    Wait(0.5f);
+    ObjectPool::Return(food);
+    Wait(1.0f);
+    EXPECT_TRUE(dust->registry().List(WorldList::PetFoods).empty());
+}
+
 }  // namespace
