@@ -40,19 +40,11 @@ void MapDialog::ReenterGameplay(bool isDefaultMap) {
     game->generalVariables->isPlayingDefaultMap = isDefaultMap;
     game->gameEvents->onResumeGame.Raise();
     game->popupMgr->ShowPopupText("Loading");
-    const bool wasPainting = dust && dust->IsSpawnElement();
-    const bool wasErasing = dust && dust->IsErasing();
-    const DotElementType painted = dust ? dust->elementSelected : DotElementType{};
-    if (dust) dust->BackToHome();
+    if (dust) dust->BackToHome();  // painting stops: the next touch places nothing until a choice
     AdsMgr::Show(AdsNetwork::Applovin, AdsType::Interstitial);
     Close();
     if (!dust) return;
     // The new world starts at rest, like a world opened from the home screen.
     if (game->zoomController) game->zoomController->ResetCamera();
     dust->EnterGamelay();
-    // The toolbar still shows the item as chosen, so the next touch should paint it.
-    if (wasErasing)
-        dust->SelectEraser();
-    else if (wasPainting)
-        dust->SelectElement(painted);
 }

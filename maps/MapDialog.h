@@ -19,6 +19,6 @@ public:
 protected:
     // Leaves and re-enters gameplay on the chosen built-in map or save slot, with the gameplay
     // screen shown throughout: resume, "Loading", clear the world, an interstitial, close, load.
-    // What was being painted is painted again afterwards.
+    // Painting stops with the old world; the toolbar clears its marker to match.
     void ReenterGameplay(bool isDefaultMap);
 };

@@ -145,6 +145,11 @@ void UIGameplayOmbric::Describe(nlohmann::json& out) const {
         out["toast"] = animator_toast->text();
     else
         out["toast"] = nullptr;
+    // What the toolbar shows as chosen: an item's type name, "eraser", or null.
+    out["chosen"] = nullptr;
+    for (const ItemButton& b : itemButtons)
+        if (b.info->isActiveMarkerShown()) out["chosen"] = GameConfig::Find(b.type)->typeName;
+    if (IsToolMarkerShown(bt_eraser)) out["chosen"] = "eraser";
 }
 
 void UIGameplayOmbric::OnEnable() {
@@ -197,6 +202,15 @@ void UIGameplayOmbric::OnUpdate() {
             PlaceFloor();
     }
     SyncStopIcon();
+    SyncSelectionMarkers();
+}
+
+void UIGameplayOmbric::SyncSelectionMarkers() {
+    OmbricDustMgr* dust = Dust();
+    if (!dust || dust->IsSpawnElement()) return;
+    for (const ItemButton& b : itemButtons)
+        if (b.info->isActiveMarkerShown()) b.info->SetActiveMarker(false);
+    SetToolMarker(bt_eraser, false);
 }
 
 // ---------------------------------------------------------------- tabs and items
@@ -312,6 +326,12 @@ void UIGameplayOmbric::SetToolMarker(engine::Button* button, bool isShown) {
     if (!button || button->transform().childCount() == 0) return;
     if (engine::Transform* a = button->transform().GetChild(0)->Find("active"))
         a->gameObject().SetActive(isShown);
+}
+
+bool UIGameplayOmbric::IsToolMarkerShown(const engine::Button* button) {
+    if (!button || button->transform().childCount() == 0) return false;
+    const engine::Transform* a = button->transform().GetChild(0)->Find("active");
+    return a && a->gameObject().activeSelf();
 }
 
 void UIGameplayOmbric::InActiveButton() {

@@ -59,7 +59,7 @@ public:
 
     UIGameplayOmbric();
     void OnEnable() override;
-    // "toast": the toast's text while it is shown, else null.
+    // "toast": the toast's text while it is shown, else null; "chosen": what the toolbar marks.
     void Describe(nlohmann::json& out) const override;
     void OnDisable() override;
     void OnUpdate() override;
@@ -104,7 +104,11 @@ private:
     void SelectElement(const ItemButton& item);
     void ShowToolButtons(bool isShown);
     void SetToolMarker(engine::Button* button, bool isShown);
+    static bool IsToolMarkerShown(const engine::Button* button);
     void SyncStopIcon();
+    // Clears the item and eraser markers once nothing paints (after a load, a category change, or a
+    // routine that ended by itself): the toolbar never shows a choice the finger does not make.
+    void SyncSelectionMarkers();
     static engine::Vec2 ScreenSize();
 
     engine::Image* stopIcon_ = nullptr;

@@ -25,6 +25,11 @@ public:
     // Visits the records in activation order. The list must not change during the visit.
     template <class F>
     void ForEach(F&& visit) const {
+        for (const BaseDotElementData* r : slots_)
+            if (r) visit(*r);
+    }
+    template <class F>
+    void ForEach(F&& visit) {
         for (BaseDotElementData* r : slots_)
             if (r) visit(*r);
     }

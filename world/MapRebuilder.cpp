@@ -5,6 +5,7 @@
 #include "core/GameMgr.h"
 #include "core/IWorldRegistry.h"
 #include "core/PrefabsMgr.h"
+#include "elements/BaseDotElement.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ObjectPool.h"
@@ -30,6 +31,10 @@ int MapRebuilder::Rebuild(std::span<const BaseDotElementData> records, IWorldReg
         world.AdoptIntoWorld(*obj);
         obj->transform().SetEulerAngles(r.rotation);
         obj->SetActive(true);
+        // The record keeps the document's own angles: read back from the turned object they
+        // would differ in their last digits, and saving again would not give the same document.
+        if (auto* e = obj->GetComponent<BaseDotElement>(); e && e->baseDotElementData)
+            e->baseDotElementData->rotation = r.rotation;
         ++created;
     }
     return created;

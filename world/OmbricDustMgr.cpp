@@ -315,6 +315,7 @@ void OmbricDustMgr::AdoptIntoWorld(GameObject& item) {
 // ---------------------------------------------------------------- maps
 
 MapWriteResult OmbricDustMgr::SaveCurrentUserMap(int32_t currentUserMap) {
+    registry_.RefreshPoses();
     IMapStore* store = IMapStore::instance;
     return store ? store->WriteUserMap(currentUserMap, registry_.listObject()) : MapWriteResult{};
 }
@@ -336,6 +337,7 @@ void OmbricDustMgr::LoadCurrentDefaultMap(int32_t currentDefaultMap) {
 }
 
 bool OmbricDustMgr::SaveCurrentDefaultMap(int32_t currentDefaultMap) {
+    registry_.RefreshPoses();
     IMapStore* store = IMapStore::instance;
     return store && store->WriteDefaultMap(currentDefaultMap, registry_.listObject());
 }

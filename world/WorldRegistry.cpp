@@ -1,5 +1,7 @@
 #include "world/WorldRegistry.h"
 
+#include <cmath>
+
 #include "core/GameConfig.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -58,6 +60,7 @@ BaseDotElementData* WorldRegistry::Join(DotElementType type, GameObject& item) {
     record->elementType = type;
     record->position = item.transform().position();
     record->rotation = item.transform().eulerAngles();
+    record->item = &item;
     listObject_.Add(record);
     ChangeCount(type, +1);
     return record;
@@ -68,6 +71,21 @@ void WorldRegistry::Leave(BaseDotElementData* record) {
     listObject_.Remove(record);
     ChangeCount(record->elementType, -1);
     freeRecords_.push_back(record);
+}
+
+void WorldRegistry::RefreshPoses() {
+    listObject_.ForEach([](BaseDotElementData& r) {
+        const GameObject* item = r.item.Get();
+        if (!item) return;
+        r.position = item->transform().position();
+        if (r.elementType == DotElementType::InfernoFire) return;
+        // An item that has not turned keeps its written angles: converting them back and forth
+        // would change their last digits, and a world saved again right after loading would differ.
+        const engine::Quat now = item->transform().rotation();
+        const engine::Quat was = engine::Quat::Euler(r.rotation);
+        const float dot = now.x * was.x + now.y * was.y + now.z * was.z + now.w * was.w;
+        if (std::fabs(dot) < 1 - 1e-7f) r.rotation = item->transform().eulerAngles();
+    });
 }
 
 void WorldRegistry::ChangeCount(DotElementType type, int32_t delta) {

@@ -45,6 +45,10 @@ public:
     void ChangeHumanCount(int32_t delta) { cntHumanElement_ += delta; }
 
     const ElementRecordList& listObject() const { return listObject_; }
+    // Every record takes its item's present position and rotation, so a saved world comes back as
+    // it is now, not as it was placed. An inferno fire keeps the tilt it registered with (its
+    // object only keeps the turn in the plane, so its flames rise).
+    void RefreshPoses();
     const ElementCountTable& dictCountElement() const { return dictCountElement_; }
 
     // Counters to zero and the object lists emptied; records stay with their items, which leave

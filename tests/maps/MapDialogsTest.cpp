@@ -170,8 +170,7 @@ TEST_F(DialogTest, LoadingASlotReplacesTheWorldWithoutTheHomeScreen) {
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_FALSE(game->generalVariables->isLockGameplay);
     EXPECT_TRUE(dust->isWallsShown());
-    EXPECT_TRUE(dust->IsSpawnElement()) << "the item in hand still paints";
-    EXPECT_EQ(dust->elementSelected, DotElementType::Sand);
+    EXPECT_FALSE(dust->IsSpawnElement()) << "painting stops with the old world";
 }
 
 TEST_F(DialogTest, ASlotWithoutItsPictureShowsEmptyEverywhereAndIsErased) {

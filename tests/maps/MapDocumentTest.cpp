@@ -132,12 +132,20 @@ TEST_F(MapWorldTest, ASlotSavesTheWorldAndLoadsItBack) {
     Up();
     dust->SelectElement(T::Sand);
     Tap({0, 2});
-    const std::vector<BaseDotElementData> saved = Records();
-    ASSERT_EQ(saved.size(), static_cast<size_t>(dust->registry().cnt_dot_element()));
+    Wait(1.5f);  // the sand lands on the bricks
     game->generalVariables->currentUserMap = 1;
     CreateMapController::instance->OnClickSaveUserMapBtn();
     EXPECT_EQ(log.Count("Save Current User Map 1 successfully!!!", engine::LogLevel::Info), 1);
-    Wait(1.0f);  // the sand falls; the records keep where it was placed
+    const std::vector<BaseDotElementData> saved = Records();  // the poses the save took
+    ASSERT_EQ(saved.size(), static_cast<size_t>(dust->registry().cnt_dot_element()));
+    int sand = 0;
+    for (const BaseDotElementData& r : saved)
+        if (r.elementType == T::Sand) {
+            ++sand;
+            EXPECT_LT(r.position.y, 1.2f) << "saved where it lies, not where it was painted";
+        }
+    EXPECT_GT(sand, 0);
+    Wait(0.5f);
 
     GameplayScene::EnterUserMap(1);
     EXPECT_EQ(log.Count("LoadCurrentUserMap: {\"listElement\":[", engine::LogLevel::Info), 1);
@@ -224,7 +232,7 @@ TEST_F(MapWorldTest, ASlotOfSeveralMegabytesIsRefusedWithoutHarm) {
     EXPECT_EQ(dust->registry().cnt_dot_element(), 4);
 }
 
-TEST_F(MapWorldTest, TheInfernoFireKeepsItsTiltOthersRegisterUnturned) {
+TEST_F(MapWorldTest, LoadedItemsKeepTheirAnglesAndTheInfernoFireItsTilt) {
     worldtest::TemplateOrStandIn(T::InfernoFire, "InfernoFire", false);
     CurrentMapData doc;
     doc.listElement = {Record(T::InfernoFire, {0, 1}, {270, 0, 0}), Record(T::Stone, {1, 1}, {0, 0, 45})};
@@ -234,9 +242,16 @@ TEST_F(MapWorldTest, TheInfernoFireKeepsItsTiltOthersRegisterUnturned) {
     EXPECT_EQ(r[0].elementType, T::InfernoFire);
     EXPECT_NEAR(r[0].rotation.x, 270, 1e-3f) << "it registers again once turned";
     EXPECT_EQ(r[1].elementType, T::Stone);
-    EXPECT_NEAR(r[1].rotation.z, 0, 1e-4f) << "registered before it was turned";
+    EXPECT_EQ(r[1].rotation.z, 45) << "the document's own angle, not read back from the object";
     EXPECT_EQ(dust->registry().CountOf(T::InfernoFire), 1);
     EXPECT_NEAR(Live(T::Stone)[0]->transform().eulerAngles().z, 45, 1e-3f) << "the object itself is turned";
+    // Saved again, the inferno fire keeps its tilt although its object only keeps the turn in the plane.
+    dust->SaveCurrentUserMap(2);
+    CurrentMapData saved;
+    ASSERT_TRUE(CurrentMapData::Parse(game->prefsMgr->GetUserMapData(2), saved).isValid);
+    ASSERT_EQ(saved.listElement.size(), 2u);
+    EXPECT_NEAR(saved.listElement[0].rotation.x, 270, 1e-3f);
+    EXPECT_EQ(saved.listElement[1].rotation.z, 45);
 }
 
 TEST_F(MapWorldTest, AuthoringMapZeroMakesANewBuiltInMap) {

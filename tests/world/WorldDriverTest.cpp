@@ -54,6 +54,31 @@ int Live(const nlohmann::json& state, const char* type) {
     return state["live"].value(type, 0);
 }
 
+TEST_F(WorldDriverTest, ALoadedWorldIsNotErasedByTheEraserChosenBeforeTheLoad) {
+    PlayResult a = Play(
+        "select Brick\n"
+        "down -1 -1\n"
+        "drag 1 -1 10\n"
+        "up\n"
+        "save 1\n"
+        "eraser\n"
+        "state\n"
+        "load 1\n"
+        "frames 3\n"
+        "state\n"
+        "down -1 -1\n"
+        "drag 1 -1 10\n"
+        "up\n"
+        "state\n");
+    ASSERT_EQ(a.exitCode, 0) << a.out;
+    ASSERT_EQ(a.states.size(), 3u) << a.out;
+    EXPECT_EQ(a.states[0]["chosen"], "eraser");
+    EXPECT_EQ(a.states[1]["chosen"], nullptr) << "the toolbar shows what the finger does";
+    EXPECT_EQ(a.states[1]["isSpawnElement"], false);
+    EXPECT_GT(a.states[1]["listObject"].get<int>(), 20);
+    EXPECT_EQ(a.states[2]["listObject"], a.states[1]["listObject"]) << "a drag after the load erases nothing";
+}
+
 TEST_F(WorldDriverTest, PaintSaveClearLoadEraseAndLoadABuiltInMap) {
     const std::string script =
         "select Sand\n"
@@ -61,8 +86,8 @@ TEST_F(WorldDriverTest, PaintSaveClearLoadEraseAndLoadABuiltInMap) {
         "drag 1 1 10\n"
         "up\n"
         "select Brick\n"
-        "down -1 -1\n"
-        "drag 1 -1 10\n"
+        "down -2 -1\n"
+        "drag 2 -1 20\n"
         "up\n"
         "frames 30\n"
         "state\n"
@@ -72,8 +97,8 @@ TEST_F(WorldDriverTest, PaintSaveClearLoadEraseAndLoadABuiltInMap) {
         "load 0\n"
         "state\n"
         "eraser\n"
-        "down 0 -1\n"
-        "drag 0.5 -1 5\n"
+        "down 1.6 -1\n"
+        "drag 1.9 -1 3\n"
         "up\n"
         "state\n"
         "loadmap 2\n"
