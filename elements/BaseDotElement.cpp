@@ -64,10 +64,7 @@ void BaseDotElement::OnEnable() {
 }
 
 void BaseDotElement::OnDisable() {
-    if (IWorldRegistry* world = IWorldRegistry::instance;
-        world && baseDotElementData && world->serial() == registrySerial_)
-        world->Leave(baseDotElementData);
-    baseDotElementData = nullptr;
+    LeaveWorld();
     // Constraints come back at the next activation.
     if (rb) {
         rb->SetGravityScale(gravityScale);
@@ -77,6 +74,13 @@ void BaseDotElement::OnDisable() {
     if (GameEvents* events = Events()) events->onDespawnAllElement.Unsubscribe(despawnSubscription_);
     despawnSubscription_ = 0;
     StopAllRoutines();
+}
+
+void BaseDotElement::LeaveWorld() {
+    if (IWorldRegistry* world = IWorldRegistry::instance;
+        world && baseDotElementData && world->serial() == registrySerial_)
+        world->Leave(baseDotElementData);
+    baseDotElementData = nullptr;
 }
 
 void BaseDotElement::DespawnThis() {

@@ -60,6 +60,10 @@ public:
     // The spark burst of gunpowder at this grain; `other` is what set it off.
     void SparkBurst(engine::GameObject& other);
 
+    // The item is no longer part of the world (it burns on after the world was cleared): its record
+    // and its counter leave the registry now, not when it goes.
+    void LeaveWorld();
+
     // The template field "elementType": the catalog number or the enumeration's name ("Water").
     static void ReadElementType(BaseDotElement& e, const engine::FieldValue& v);
 

@@ -129,6 +129,7 @@ void FireElement::BurnOn(float time) {
     if (IWorldRegistry::instance) IWorldRegistry::instance->AdoptIntoWorld(gameObject());
     Fire(time);
     isBurningOn_ = true;
+    LeaveWorld();
 }
 
 void FireElement::DespawnThis() {

@@ -118,7 +118,9 @@ CurrentMapData::ParseResult CurrentMapData::Parse(std::string_view text, Current
     engine::JsonLimits limits;
     limits.maxBytes = MAX_DOCUMENT_BYTES;
     limits.maxDepth = 8;  // a document is four levels deep; a little room for extra members
-    limits.maxArrayLength = MAX_RECORDS;
+    // The byte limit bounds the work; the record limit is checked below, so that a world too big
+    // to load can be told apart from a damaged document.
+    limits.maxArrayLength = 16 * MAX_RECORDS;
     std::optional<json> doc = engine::JsonUtil::Parse(text, limits);
     if (!doc) {
         engine::Log::Warning("map document: refused (not valid JSON or over a limit); nothing loads");
@@ -127,6 +129,12 @@ CurrentMapData::ParseResult CurrentMapData::Parse(std::string_view text, Current
     auto list = doc->is_object() ? doc->find("listElement") : doc->end();
     if (!doc->is_object() || list == doc->end() || !list->is_array()) {
         engine::Log::Warning("map document: no \"listElement\" list; nothing loads");
+        return result;
+    }
+    if (list->size() > MAX_RECORDS) {
+        engine::Log::Warning("map document: " + std::to_string(list->size()) + " records, more than " +
+                             std::to_string(MAX_RECORDS) + "; nothing loads");
+        result.isTooLarge = true;
         return result;
     }
     result.isValid = true;

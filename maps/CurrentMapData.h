@@ -18,6 +18,8 @@ public:
     // More records than painting could ever make (700 materials plus every cap) by far; a longer
     // list is refused whole rather than grinding the physics to a halt.
     static constexpr std::size_t MAX_RECORDS = 10000;
+    // What the player is told when a world is refused for its size.
+    static constexpr const char* TEXT_TOO_LARGE = "World too large to load!";
     // A coordinate beyond this many world units is far outside any play area: the record is damaged.
     static constexpr float MAX_ABS_COORDINATE = 1000.0f;
 
@@ -31,6 +33,7 @@ public:
     struct ParseResult {
         bool isValid = false;    // false: not a document at all (nothing loads)
         bool isStopped = false;  // a record whose type cannot exist ended the list early
+        bool isTooLarge = false;  // more records than MAX_RECORDS: refused whole (isValid false)
         int skipped = 0;         // records dropped for a damaged position or rotation
     };
     // Reads a document. Not JSON, over a limit, or without a "listElement" array: nothing (isValid

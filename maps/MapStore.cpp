@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/GameMgr.h"
+#include "core/PopupMgr.h"
 #include "core/PrefsMgr.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -39,7 +40,11 @@ void MapStore::Publish() {
 
 bool MapStore::ReadDocument(std::string_view text, std::vector<BaseDotElementData>& out) {
     CurrentMapData doc;
-    if (!CurrentMapData::Parse(text, doc).isValid) return false;
+    const CurrentMapData::ParseResult parsed = CurrentMapData::Parse(text, doc);
+    if (parsed.isTooLarge)
+        if (GameMgr* game = GameMgr::instance; game && game->popupMgr)
+            game->popupMgr->ShowPopupText(CurrentMapData::TEXT_TOO_LARGE);
+    if (!parsed.isValid) return false;
     out = std::move(doc.listElement);
     return true;
 }

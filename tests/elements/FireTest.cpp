@@ -114,6 +114,9 @@ TEST_F(FireTest, BurningWoodCarriesItsFlameAndWhenClearedLeavesItBurningAboutOne
     EXPECT_TRUE(flame->gameObject().activeSelf()) << "the clear leaves the handed-over flame";
     EXPECT_EQ(flame->transform().parent(), &dust->transform());
     EXPECT_TRUE(flame->isLooping());
+    EXPECT_EQ(flame->baseDotElementData, nullptr) << "no longer part of the world: nothing to save";
+    EXPECT_EQ(dust->registry().listObject().size(), 0u);
+    dust->ClearAll();  // a second clear does not cut it short either
     Wait(0.7f);
     EXPECT_TRUE(flame->gameObject().activeSelf());
     EXPECT_LT((flame->transform().position().xy() - where).Length(), 1e-3f) << "it stays where the block was";

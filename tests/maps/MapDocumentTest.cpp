@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/PopupMgr.h"
 #include "core/PrefsMgr.h"
 #include "maps/CreateMapController.h"
 #include "maps/CurrentMapData.h"
@@ -107,7 +108,9 @@ TEST(MapDocumentText, AListLongerThanAnyWorldIsRefusedWhole) {
         text += std::string(i ? "," : "") + R"({"elementType":0,"position":{"x":0,"y":0,"z":0}})";
     text += "]}";
     CurrentMapData doc;
-    EXPECT_FALSE(CurrentMapData::Parse(text, doc).isValid);
+    const CurrentMapData::ParseResult r = CurrentMapData::Parse(text, doc);
+    EXPECT_FALSE(r.isValid);
+    EXPECT_TRUE(r.isTooLarge);
     EXPECT_TRUE(doc.listElement.empty());
     std::string huge(CurrentMapData::MAX_DOCUMENT_BYTES + 1, ' ');
     EXPECT_FALSE(CurrentMapData::Parse(huge, doc).isValid);
@@ -120,6 +123,20 @@ struct MapWorldTest : WorldFixture {
         return out;
     }
 };
+
+TEST_F(MapWorldTest, ASlotTooLargeToLoadSaysSoAndKeepsItsDocument) {
+    std::string text = R"({"listElement":[)";
+    for (size_t i = 0; i <= CurrentMapData::MAX_RECORDS; ++i)
+        text += std::string(i ? "," : "") + R"({"elementType":2,"position":{"x":0,"y":0,"z":0}})";
+    text += "]}";
+    ASSERT_TRUE(game->prefsMgr->SetUserMapData(4, text));
+    GameplayScene::EnterUserMap(4);
+    EXPECT_EQ(dust->registry().listObject().size(), 0u);
+    bool isTold = false;
+    for (const auto& t : game->popupMgr->popupTexts()) isTold = isTold || t.text == CurrentMapData::TEXT_TOO_LARGE;
+    EXPECT_TRUE(isTold);
+    EXPECT_EQ(game->prefsMgr->GetUserMapData(4), text) << "the slot keeps its world";
+}
 
 TEST_F(MapWorldTest, ASlotSavesTheWorldAndLoadsItBack) {
     dust->SaveCurrentUserMap(3);
@@ -224,7 +241,7 @@ TEST_F(MapWorldTest, ASlotOfSeveralMegabytesIsRefusedWithoutHarm) {
     game->prefsMgr->SetUserMapData(2, text);
     GameplayScene::EnterUserMap(2);
     EXPECT_EQ(dust->registry().listObject().size(), 0u);
-    EXPECT_EQ(log.Count("map document: refused", engine::LogLevel::Warning), 1);
+    EXPECT_EQ(log.Count("records, more than 10000; nothing loads", engine::LogLevel::Warning), 1);
     EXPECT_EQ(game->prefsMgr->GetUserMapData(2).size(), text.size()) << "the slot itself is left as it was";
     // the world still works
     dust->SelectElement(T::Stone);
