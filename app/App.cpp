@@ -42,6 +42,8 @@ int App::Run() {
         std::fputs(CatalogExport::Json().c_str(), stdout);
         return 0;
     }
+    // The terminal shows what needs attention; the game's routine lines only when asked for.
+    engine::Log::SetQuiet(!options_.verbose);
     RegisterAllComponents();
     StateReport::AddProvider(&CoreReport::AddStateFields);
     if (!options_.dataDir.empty()) DataFolder::SetOverride(options_.dataDir);

@@ -20,6 +20,7 @@ const char* UsageText() {
            "  --data-dir DIR      folder for saved settings and pictures\n"
            "  --demo              an engine demonstration scene\n"
            "  --print-catalog     print every item type's catalog row and the toolbar tabs as JSON\n"
+           "  --verbose           log routine information too (by default only warnings and errors)\n"
            "                      (what tools/make_ui_toolbar.py builds the toolbar layout from)\n"
            "  --help              this text\n";
 }
@@ -41,6 +42,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         if (a == "--headless") o.headless = true;
         else if (a == "--demo") o.demo = true;
         else if (a == "--print-catalog") o.printCatalog = true;
+        else if (a == "--verbose") o.verbose = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--seed") {
             if (!value(v) || !ParseInt(v, n) || n < 0) return error.empty() ? (error = "--seed takes a whole number", std::nullopt) : std::nullopt;

@@ -10,6 +10,7 @@ struct Options {
     bool demo = false;
     bool help = false;
     bool printCatalog = false;  // print the catalog as JSON and exit
+    bool verbose = false;       // routine information lines too, not only warnings and errors
     uint64_t seed = 1;
     std::string dataDir;
     int width = 720, height = 1280;

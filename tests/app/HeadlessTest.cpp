@@ -104,3 +104,15 @@ TEST_F(HeadlessTest, BadScriptLinesStopWithExitCodeTwo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HeadlessTest, TheTerminalShowsRoutineLinesOnlyWhenAskedFor) {
+    for (const bool isVerbose : {false, true}) {
+        RunResult r = Run(std::string(isVerbose ? "--verbose " : "") + "--frames 150");
+        ASSERT_EQ(r.exitCode, 0) << r.out;
+        EXPECT_EQ(r.out.find("analytics: OpenGame") != std::string::npos, isVerbose) << r.out;
+    }
+}
+
+}  // namespace

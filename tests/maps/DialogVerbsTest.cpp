@@ -26,7 +26,7 @@ protected:
     int Play(const std::string& script, std::vector<nlohmann::json>& states, std::string& out) {
         const fs::path file = dir / "script.txt";
         std::ofstream(file) << "wait 2\npress bt_ombricdust\nframes 12\n" << script;
-        const std::string cmd = std::string(OMBRIC_EXE) + " --headless --screen 360x640 --data-dir '" +
+        const std::string cmd = std::string(OMBRIC_EXE) + " --headless --verbose --screen 360x640 --data-dir '" +
                                 (dir / "data").string() + "' --script '" + file.string() + "' 2>&1";
         FILE* p = popen(cmd.c_str(), "r");
         if (!p) return -1;
