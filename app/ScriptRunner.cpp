@@ -1,7 +1,9 @@
 #include "app/ScriptRunner.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <vector>
 
 #include "core/GameConfig.h"
 
@@ -84,20 +86,51 @@ bool ScriptRunner::WholeNumber(const ScriptCommand& c, std::string& why) {
     return n >= 0;
 }
 
+namespace {
+
+bool SameLetters(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+// The types a name can mean: its enumeration name exactly, else the enumeration or display names
+// that match it regardless of case (display names only of items on the toolbar).
+std::vector<DotElementType> ItemsNamed(std::string_view name) {
+    std::vector<DotElementType> found;
+    for (const GameConfig::ElementInfo& row : GameConfig::Catalog())
+        if (name == row.typeName) return {row.type};
+    for (const GameConfig::ElementInfo& row : GameConfig::Catalog()) {
+        const bool isDisplayed = row.toolbarButton && row.displayName && SameLetters(name, row.displayName);
+        if (SameLetters(name, row.typeName) || isDisplayed) found.push_back(row.type);
+    }
+    return found;
+}
+
+}  // namespace
+
 bool ScriptRunner::ItemName(const ScriptCommand& c, std::string& why) {
     if (c.args.size() != 1) {
-        why = "takes one item name (a DotElementType such as Water)";
+        why = "takes one item name (a DotElementType such as Water, or a display name such as \"Bat Ragdoll\")";
         return false;
     }
-    if (!ItemType(c.args[0])) {
-        why = "'" + c.args[0] + "' is not a DotElementType";
+    const std::vector<DotElementType> found = ItemsNamed(c.args[0]);
+    if (found.empty()) {
+        why = "'" + c.args[0] + "' is neither a DotElementType nor an item's display name";
+        return false;
+    }
+    if (found.size() > 1) {
+        why = "'" + c.args[0] + "' names several items:";
+        for (DotElementType t : found) why += std::string(" ") + GameConfig::Find(t)->typeName;
         return false;
     }
     return true;
 }
 
 std::optional<DotElementType> ScriptRunner::ItemType(const std::string& name) {
-    for (const GameConfig::ElementInfo& row : GameConfig::Catalog())
-        if (name == row.typeName) return row.type;
+    const std::vector<DotElementType> found = ItemsNamed(name);
+    if (found.size() == 1) return found.front();
     return std::nullopt;
 }

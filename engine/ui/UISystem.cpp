@@ -438,6 +438,18 @@ bool UISystem::PressButton(std::string_view name, std::string& why) {
         why = "button '" + std::string(name) + "' is not interactable";
         return false;
     }
+    // A button of a scrolling list is first scrolled into view, as a finger would drag the list.
+    if (ScrollList* list = b->GetComponentInParent<ScrollList>()) {
+        const Rect view = list->uiRect().screenRect();
+        const Rect r = b->uiRect().screenRect();
+        // The shift that brings [lo, hi] inside [viewLo, viewHi], or 0 when it is inside already.
+        auto into = [](float lo, float hi, float viewLo, float viewHi) {
+            return lo < viewLo ? viewLo - lo : hi > viewHi ? viewHi - hi : 0.0f;
+        };
+        const Vec2 d{list->isHorizontal ? into(r.min.x, r.max.x, view.min.x, view.max.x) : 0.0f,
+                     list->isVertical ? into(r.min.y, r.max.y, view.min.y, view.max.y) : 0.0f};
+        if (d.x != 0 || d.y != 0) list->ScrollBy(d);
+    }
     Vec2 centre = b->uiRect().screenRect().center();
     GameObject* hit = ElementAt(centre);
     if (!hit || !hit->transform().IsChildOf(&b->transform())) {

@@ -95,6 +95,8 @@ TEST_F(HeadlessTest, BadScriptLinesStopWithExitCodeTwo) {
         {"down 1\n", ":1: down: takes 2 numbers"},
         {"wait soon\n", ":1: wait: 'soon' is not a number"},
         {"key home\n", ":1: key: knows only 'key back'"},
+        {"select rocket\n", ":1: select: 'rocket' names several items: RocketGun Rocket"},
+        {"select Marble\n", "'Marble' is neither a DotElementType nor an item's display name"},
     };
     for (auto& c : cases) {
         RunResult r = Run("--script " + Script("bad.txt", c.text));
@@ -102,10 +104,6 @@ TEST_F(HeadlessTest, BadScriptLinesStopWithExitCodeTwo) {
         EXPECT_NE(r.out.find(c.expect), std::string::npos) << r.out;
     }
 }
-
-}  // namespace
-
-namespace {
 
 TEST_F(HeadlessTest, TheTerminalShowsRoutineLinesOnlyWhenAskedFor) {
     for (const bool isVerbose : {false, true}) {

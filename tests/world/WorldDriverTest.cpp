@@ -79,6 +79,21 @@ TEST_F(WorldDriverTest, ALoadedWorldIsNotErasedByTheEraserChosenBeforeTheLoad) {
     EXPECT_EQ(a.states[2]["listObject"], a.states[1]["listObject"]) << "a drag after the load erases nothing";
 }
 
+TEST_F(WorldDriverTest, PressScrollsAButtonOfAScrollingListIntoViewFirst) {
+    PlayResult a = Play(
+        "press bt_hardweapon\n"
+        "press bt_lightsaber\n"  // far along the melee panel, out of view until scrolled
+        "frames 2\n"
+        "state\n"
+        "select cloud\n"  // a display name, in any case
+        "frames 2\n"
+        "state\n");
+    ASSERT_EQ(a.exitCode, 0) << a.out;
+    ASSERT_EQ(a.states.size(), 2u) << a.out;
+    EXPECT_EQ(a.states[0]["chosen"], "LightSaber");
+    EXPECT_EQ(a.states[1]["chosen"], "Vapor");
+}
+
 TEST_F(WorldDriverTest, PaintSaveClearLoadEraseAndLoadABuiltInMap) {
     const std::string script =
         "select Sand\n"
@@ -165,7 +180,7 @@ TEST_F(WorldDriverTest, BadWorldVerbsStopTheScriptBeforeItRuns) {
         const char* text;
         const char* expect;
     } cases[] = {
-        {"select Lava2\n", ":1: select: 'Lava2' is not a DotElementType"},
+        {"select Lava2\n", ":1: select: 'Lava2' is neither a DotElementType nor an item's display name"},
         {"frames 1\nselect Ash\n", ":2: select: 'Ash' has no toolbar button"},
         {"select\n", ":1: select: takes one item name"},
         {"save -1\n", ":1: save: takes one whole number"},
