@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <unordered_map>
 
 #include "core/GameConfig.h"
 #include "engine/Log.h"
@@ -138,6 +139,7 @@ CurrentMapData::ParseResult CurrentMapData::Parse(std::string_view text, Current
         return result;
     }
     result.isValid = true;
+    result.total = static_cast<int>(list->size());
     out.listElement.reserve(list->size());
     std::size_t index = 0;
     for (const json& item : *list) {
@@ -165,4 +167,22 @@ CurrentMapData::ParseResult CurrentMapData::Parse(std::string_view text, Current
         ++index;
     }
     return result;
+}
+
+int CurrentMapData::DropCrowded(std::vector<BaseDotElementData>& records) {
+    std::unordered_map<int64_t, int> perCell;
+    perCell.reserve(records.size());
+    size_t kept = 0;
+    for (const BaseDotElementData& r : records) {
+        const auto cx = static_cast<int64_t>(std::floor(r.position.x / 0.1f));
+        const auto cy = static_cast<int64_t>(std::floor(r.position.y / 0.1f));
+        if (++perCell[(cx << 32) ^ (cy & 0xffffffff)] > MAX_PER_CELL) continue;
+        records[kept++] = r;
+    }
+    const int dropped = static_cast<int>(records.size() - kept);
+    records.resize(kept);
+    if (dropped > 0)
+        engine::Log::Warning("map document: " + std::to_string(dropped) + " records stacked on cells already holding " +
+                             std::to_string(MAX_PER_CELL) + " items were left out");
+    return dropped;
 }

@@ -20,6 +20,7 @@ public:
     static constexpr std::size_t MAX_RECORDS = 10000;
     // What the player is told when a world is refused for its size.
     static constexpr const char* TEXT_TOO_LARGE = "World too large to load!";
+    static constexpr const char* TEXT_DAMAGED = "This world is damaged and could not be loaded.";
     // A coordinate beyond this many world units is far outside any play area: the record is damaged.
     static constexpr float MAX_ABS_COORDINATE = 1000.0f;
 
@@ -35,10 +36,17 @@ public:
         bool isStopped = false;  // a record whose type cannot exist ended the list early
         bool isTooLarge = false;  // more records than MAX_RECORDS: refused whole (isValid false)
         int skipped = 0;         // records dropped for a damaged position or rotation
+        int total = 0;           // records the document lists
     };
     // Reads a document. Not JSON, over a limit, or without a "listElement" array: nothing (isValid
     // false). A record that is not an object or has no catalog type ends the list there (the records
     // before it stay). A record with a missing, non-numeric, non-finite or absurd position or
     // rotation is skipped. Every problem is logged as a warning.
     static ParseResult Parse(std::string_view text, CurrentMapData& out);
+
+    // A painted world holds a grain or a tile per grid cell, a few where grains settle; a document
+    // that stacks many items on one spot would make the physics crawl for minutes. Keeps the first
+    // MAX_PER_CELL records of every cell (0.1 units square) and drops the rest; returns how many.
+    static constexpr int MAX_PER_CELL = 8;
+    static int DropCrowded(std::vector<BaseDotElementData>& records);
 };

@@ -41,10 +41,20 @@ void MapStore::Publish() {
 bool MapStore::ReadDocument(std::string_view text, std::vector<BaseDotElementData>& out) {
     CurrentMapData doc;
     const CurrentMapData::ParseResult parsed = CurrentMapData::Parse(text, doc);
-    if (parsed.isTooLarge)
-        if (GameMgr* game = GameMgr::instance; game && game->popupMgr)
-            game->popupMgr->ShowPopupText(CurrentMapData::TEXT_TOO_LARGE);
-    if (!parsed.isValid) return false;
+    PopupMgr* popups = GameMgr::instance ? GameMgr::instance->popupMgr.get() : nullptr;
+    auto tell = [popups](const std::string& message) {
+        if (popups) popups->ShowPopupText(message);
+    };
+    if (!parsed.isValid) {
+        tell(parsed.isTooLarge ? CurrentMapData::TEXT_TOO_LARGE : CurrentMapData::TEXT_DAMAGED);
+        return false;
+    }
+    const int crowded = CurrentMapData::DropCrowded(doc.listElement);
+    const int lost = parsed.total - static_cast<int>(doc.listElement.size()) - crowded;
+    if (lost > 0)
+        tell("This world was damaged: " + std::to_string(parsed.total - lost) + " of " +
+             std::to_string(parsed.total) + " items came back.");
+    if (crowded > 0) tell(std::to_string(crowded) + " items stacked on one spot were left out.");
     out = std::move(doc.listElement);
     return true;
 }

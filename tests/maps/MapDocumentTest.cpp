@@ -124,6 +124,31 @@ struct MapWorldTest : WorldFixture {
     }
 };
 
+TEST_F(MapWorldTest, WhatADocumentCouldNotBringBackIsToldToThePlayer) {
+    auto told = [&](const std::string& text) {
+        for (const auto& t : game->popupMgr->popupTexts())
+            if (t.text == text) return true;
+        return false;
+    };
+    // Two thousand grains stacked on one spot: only what a cell can hold comes back, at once.
+    std::string stacked = R"({"listElement":[)";
+    for (int i = 0; i < 2000; ++i)
+        stacked += std::string(i ? "," : "") + R"({"elementType":46,"position":{"x":0.05,"y":1.05,"z":0}})";
+    stacked += "]}";
+    EXPECT_EQ(dust->LoadMapText(stacked), CurrentMapData::MAX_PER_CELL);
+    EXPECT_TRUE(told("1992 items stacked on one spot were left out."));
+    dust->ClearAll();
+    // A damaged record is skipped and the player hears how much came back.
+    EXPECT_EQ(dust->LoadMapText(R"({"listElement":[{"elementType":2,"position":{"x":0,"y":0,"z":0}},)"
+                                R"({"elementType":2,"position":{"x":"far","y":0,"z":0}},)"
+                                R"({"elementType":2,"position":{"x":1,"y":0,"z":0}}]})"),
+              2);
+    EXPECT_TRUE(told("This world was damaged: 2 of 3 items came back."));
+    dust->ClearAll();
+    EXPECT_EQ(dust->LoadMapText("{\"listElement\":[{"), 0);
+    EXPECT_TRUE(told(CurrentMapData::TEXT_DAMAGED));
+}
+
 TEST_F(MapWorldTest, ASlotTooLargeToLoadSaysSoAndKeepsItsDocument) {
     std::string text = R"({"listElement":[)";
     for (size_t i = 0; i <= CurrentMapData::MAX_RECORDS; ++i)
