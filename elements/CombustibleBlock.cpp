@@ -41,10 +41,15 @@ void CombustibleBlock::OnDisable() {
     isFiring = false;
     // Taken away without DespawnThis, the block would keep a flame riding on it inside it in the pool,
     // where it can never burn out: it goes back too. A flame at the world root burns out by itself.
-    if (FireElement* flame = fire.Get(); flame && flame->transform().parent() == &transform())
+    if (FireElement* flame = Flame(); flame && flame->transform().parent() == &transform())
         engine::ObjectPool::Return(&flame->gameObject());
     fire.Reset();
     OnFiringChanged(false);
+}
+
+FireElement* CombustibleBlock::Flame() const {
+    FireElement* flame = fire.Get();
+    return flame && flame->gameObject().activeSelf() ? flame : nullptr;
 }
 
 void CombustibleBlock::Ignite() {
@@ -61,7 +66,7 @@ void CombustibleBlock::PutOut() {
 }
 
 void CombustibleBlock::ReturnFlame() {
-    if (FireElement* flame = fire.Get()) flame->ReturnToPool();
+    if (FireElement* flame = Flame()) flame->ReturnToPool();
     fire.Reset();
 }
 
@@ -84,7 +89,7 @@ void CombustibleBlock::LightFlame() {
     const engine::Vec3 at = transform().position() + engine::Vec3{FireElement::InsideUnitCircle() * 0.1f, 0};
     FireElement* flame = FireElement::SpawnFlame(at);
     if (!flame) return;
-    fire = FireElement::Ref(flame);
+    fire = engine::ComponentRef<FireElement>(flame);
     flame->Fire(cntDelayFiring);
     flame->Anchor();
     if (isFlameOnBlock()) flame->transform().SetParent(&transform(), true);
@@ -93,7 +98,7 @@ void CombustibleBlock::LightFlame() {
 void CombustibleBlock::OnUpdate() {
     if (isFallingAway()) BaseDotElement::OnUpdate();
     if (!isFiring || !gameObject().activeInHierarchy()) return;
-    if (!fire) LightFlame();
+    if (!Flame()) LightFlame();
     cntDelayFiring -= engine::Time::deltaTime();
     OnBurning();
     if (cntDelayFiring < 0) {
@@ -106,5 +111,5 @@ void CombustibleBlock::OnUpdate() {
 void CombustibleBlock::Describe(nlohmann::json& out) const {
     BaseDotElement::Describe(out);
     out["isFiring"] = isFiring;
-    out["hasFlame"] = static_cast<bool>(fire);
+    out["hasFlame"] = Flame() != nullptr;
 }

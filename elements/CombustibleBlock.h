@@ -5,13 +5,17 @@
 // flame stands, whether the fall-away runs, and what they show while burning.
 #include "elements/BaseDotElement.h"
 #include "elements/FireElement.h"
+#include "engine/ComponentRef.h"
 
 class CombustibleBlock : public BaseDotElement {
 public:
     void Describe(nlohmann::json& out) const override;
     float cntDelayFiring = 0;  // seconds of burning left
     bool isFiring = false;
-    FireElement::Ref fire;  // the flame of this block, or none
+    engine::ComponentRef<FireElement> fire;  // the flame this block lit, for that use of it
+
+    // The flame burning for this block: nullptr once it went back to the pool (or was never lit).
+    FireElement* Flame() const;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -35,11 +35,6 @@ engine::Vec2 FireElement::InsideUnitCircle() {
     return {r * std::cos(angle), r * std::sin(angle)};
 }
 
-FireElement* FireElement::Ref::Get() const {
-    if (!flame_ || flame_->cntUse != use_ || !flame_->gameObject().activeSelf()) return nullptr;
-    return flame_;
-}
-
 void FireElement::Anchor() {
     if (!rb) return;
     rb->SetBodyType(engine::BodyType::Kinematic);
@@ -76,7 +71,6 @@ void FireElement::SetLooping(bool loop) {
 
 void FireElement::OnEnable() {
     BaseDotElement::OnEnable();
-    ++cntUse;
     isBurningOn_ = false;
     SetDefaultScale();
     // A reused flame burns like a new one: looping as its template says, not as its last use ended.

@@ -17,26 +17,11 @@ class ParticleSystem;
 class FireElement : public BaseDotElement, public IFire, public IFreezing {
 public:
     void Describe(nlohmann::json& out) const override;
-    // A hold on one use of a flame: it lets go by itself once the flame went back to the pool, even
-    // when the pool has handed the same object to someone else since.
-    class Ref {
-    public:
-        Ref() = default;
-        explicit Ref(FireElement* flame) : flame_(flame), use_(flame ? flame->cntUse : 0) {}
-        FireElement* Get() const;
-        explicit operator bool() const { return Get() != nullptr; }
-        void Reset() { flame_ = nullptr; }
-
-    private:
-        FireElement* flame_ = nullptr;
-        uint32_t use_ = 0;
-    };
 
     float deltaLifetime = 0.25f;  // template: spread of the burning time
     float _cntLifeTime = 0;       // countdown until the flame stops looping
     engine::Vec3 defaultScale{1, 1, 1};
     engine::ParticleSystem* particle = nullptr;
-    uint32_t cntUse = 0;  // activations so far
 
     // A flame from the Fire template at `at`, a child of the world root (a reused flame never keeps
     // the parent of its last use). nullptr when there is no template.

@@ -32,7 +32,7 @@ void WoodElement::OnBurning() {
 }
 
 void WoodElement::DespawnThis() {
-    if (FireElement* flame = fire.Get()) flame->BurnOn(1);
+    if (FireElement* flame = Flame()) flame->BurnOn(1);
     fire.Reset();
     CombustibleBlock::DespawnThis();
 }

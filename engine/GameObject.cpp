@@ -36,6 +36,13 @@ Component* GameObject::Attach(std::unique_ptr<Component> c) {
     return raw;
 }
 
+void GameObject::MarkReused() {
+    ++reuse_;
+    // A pooled object riding below belongs to its own pool, which marks it when it hands it out.
+    for (Transform* child : transform_.children())
+        if (!child->gameObject().poolMarker) child->gameObject().MarkReused();
+}
+
 void GameObject::RefreshActive(bool parentActive, std::vector<GameObject*>& changed) {
     bool now = parentActive && activeSelf_ && !destroyed_;
     if (now != activeInHierarchy_) {

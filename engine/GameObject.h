@@ -34,6 +34,8 @@ public:
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
     ObjectId id() const { return id_; }
+    // How many times the pool has handed this object out again; handles of earlier uses read empty.
+    uint32_t reuseCount() const { return reuse_; }
     bool isDestroyed() const { return destroyed_; }
 
     bool activeSelf() const { return activeSelf_; }
@@ -85,7 +87,9 @@ public:
 private:
     friend class Scene;
     friend class Transform;
+    friend class ObjectPool;
     explicit GameObject(std::string name);
+    void MarkReused();  // this object and the parts below it
     Component* Attach(std::unique_ptr<Component> c);
     void OnParentChanged(bool wasActiveInHierarchy);
     void RefreshActive(bool parentActive, std::vector<GameObject*>& changed);
@@ -96,6 +100,7 @@ private:
     bool activeInHierarchy_ = false;
     bool destroyed_ = false;
     ObjectId id_;
+    uint32_t reuse_ = 0;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

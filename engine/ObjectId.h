@@ -1,5 +1,8 @@
 #pragma once
-// A weak reference to a scene object: it resolves to nullptr once the object is destroyed.
+// Weak references to scene objects.
+//   ObjectId  names an object until it is destroyed; it lasts through returns to the pool.
+//   ObjectRef names one use of an object: it reads empty once the object is destroyed, and once the
+//             pool has handed the object (or the object it belongs under) out again since.
 #include <cstdint>
 
 namespace engine {
@@ -21,10 +24,12 @@ public:
     explicit operator bool() const { return Get() != nullptr; }
     GameObject* operator->() const { return Get(); }
     ObjectId id() const { return id_; }
-    bool operator==(const ObjectRef& o) const { return id_ == o.id_; }
+    // Equal when taken of the same use of the same object.
+    bool operator==(const ObjectRef& o) const { return id_ == o.id_ && use_ == o.use_; }
 
 private:
     ObjectId id_;
+    uint32_t use_ = 0;  // the object's reuse count when taken
 };
 
 }  // namespace engine

@@ -43,6 +43,8 @@ GameObject* ObjectPool::Spawn(const Prefab& prefab, Vec3 position, Quat rotation
         obj = pool.free.back().Get();  // nullptr when destroyed meanwhile: skip it
         pool.free.pop_back();
     }
+    // Before any handler runs, so every handle of the last use already reads empty.
+    if (obj) obj->MarkReused();
     if (!obj) {
         obj = prefab.InstantiateInactive(position, rotation);
         if (!obj) return nullptr;

@@ -1,7 +1,9 @@
 #pragma once
 // Pools of scene objects keyed by template. Spawn hands out the last returned object of the
 // template (or makes a new one named "Name (N)"); Return deactivates it and puts it back.
-// Handlers run synchronously inside both calls, which may nest.
+// Handlers run synchronously inside both calls, which may nest. Handing a returned object out again
+// bumps the reuse count of it and of the parts below it (not of other pooled objects riding there), so
+// handles taken during the last use read empty.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>

@@ -14,10 +14,13 @@ Scene* currentScene = nullptr;
 
 // ObjectRef lives here: it resolves through the current scene's slot table.
 ObjectRef::ObjectRef(GameObject* obj) {
-    if (obj) id_ = obj->id();
+    if (!obj) return;
+    id_ = obj->id();
+    use_ = obj->reuseCount();
 }
 GameObject* ObjectRef::Get() const {
-    return id_ && currentScene ? currentScene->Resolve(id_) : nullptr;
+    GameObject* obj = id_ && currentScene ? currentScene->Resolve(id_) : nullptr;
+    return obj && obj->reuseCount() == use_ ? obj : nullptr;
 }
 
 Scene::Scene() {

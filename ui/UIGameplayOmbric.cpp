@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ObjectId.h"
+#include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/render/Renderer.h"
@@ -241,11 +242,12 @@ void UIGameplayOmbric::OnClickElement(int index) {
     const ItemButton& item = itemButtons[static_cast<size_t>(index)];
     if (GameConfig::IsLocked(item.type)) {
         if (AdsMgr::IsLoaded(AdsNetwork::Applovin, AdsType::RewardVideo)) {
-            // The reward may come after the screen was hidden: find it again then.
-            engine::ObjectRef self(&gameObject());
+            // The reward may come after the screen was hidden, or shown again from the pool: find the
+            // screen itself again then, whichever use of it is current.
+            const engine::ObjectId self = gameObject().id();
             const DotElementType type = item.type;
             AdsMgr::Show(AdsNetwork::Applovin, AdsType::RewardVideo, [self, type] {
-                if (engine::GameObject* obj = self.Get())
+                if (engine::GameObject* obj = engine::Scene::Current().Resolve(self))
                     if (auto* screen = obj->GetComponent<UIGameplayOmbric>()) screen->UnlockElement(type);
             });
         } else if (PopupMgr* popups = Popups()) {

@@ -88,7 +88,7 @@ void SliceSprite::Cutting() {
 
     const size_t count = static_cast<size_t>(columns) * static_cast<size_t>(rows);
     cutSpriteObj.reserve(count);
-    pieceRefs_.reserve(count);
+    pieceIds_.reserve(count);
     defLocalPosSlicedSprites.reserve(count);
     defLocalRotSlicedSprites.reserve(count);
     pieceTextures_.reserve(count);
@@ -141,7 +141,7 @@ void SliceSprite::Cutting() {
             pieceTextures_.push_back(std::move(tex));
             pieceSprites_.push_back(std::move(sprite));
             cutSpriteObj.push_back(piece);
-            pieceRefs_.emplace_back(piece);
+            pieceIds_.push_back(piece->id());
             defLocalPosSlicedSprites.push_back(t.localPosition());
             defLocalRotSlicedSprites.push_back(t.localRotation());
         }
@@ -177,24 +177,26 @@ const std::vector<GameObject*>& SliceSprite::GetListCutSpr() {
 
 void SliceSprite::DropDestroyedPieces() {
     size_t kept = 0;
-    for (size_t k = 0; k < pieceRefs_.size(); ++k) {
-        if (!pieceRefs_[k].Get()) continue;
-        pieceRefs_[kept] = pieceRefs_[k];
+    const Scene& scene = Scene::Current();
+    for (size_t k = 0; k < pieceIds_.size(); ++k) {
+        if (!scene.Resolve(pieceIds_[k])) continue;
+        pieceIds_[kept] = pieceIds_[k];
         cutSpriteObj[kept] = cutSpriteObj[k];
         defLocalPosSlicedSprites[kept] = defLocalPosSlicedSprites[k];
         defLocalRotSlicedSprites[kept] = defLocalRotSlicedSprites[k];
         ++kept;
     }
-    pieceRefs_.resize(kept);
+    pieceIds_.resize(kept);
     cutSpriteObj.resize(kept);
     defLocalPosSlicedSprites.resize(kept);
     defLocalRotSlicedSprites.resize(kept);
 }
 
 void SliceSprite::DestroyPieces() {
-    for (ObjectRef& ref : pieceRefs_)
-        if (GameObject* piece = ref.Get(); piece && !IsGoingAway(*piece)) Destroy(piece);
-    pieceRefs_.clear();
+    const Scene& scene = Scene::Current();
+    for (ObjectId id : pieceIds_)
+        if (GameObject* piece = scene.Resolve(id); piece && !IsGoingAway(*piece)) Destroy(piece);
+    pieceIds_.clear();
     cutSpriteObj.clear();
     defLocalPosSlicedSprites.clear();
     defLocalRotSlicedSprites.clear();

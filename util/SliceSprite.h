@@ -52,7 +52,7 @@ private:
     void DropDestroyedPieces();
     void DestroyPieces();
 
-    std::vector<engine::ObjectRef> pieceRefs_;  // parallel to cutSpriteObj: tells destroyed pieces apart
+    std::vector<engine::ObjectId> pieceIds_;  // parallel to cutSpriteObj: tells destroyed pieces apart
     std::vector<std::unique_ptr<engine::Texture>> pieceTextures_;
     std::vector<std::unique_ptr<engine::Sprite>> pieceSprites_;
 };

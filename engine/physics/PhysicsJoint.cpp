@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -38,7 +39,7 @@ void PhysicsJoint::OnDestroy() {
 
 void PhysicsJoint::SetConnectedBody(Rigidbody* body) {
     connectedBody = body;
-    connectedRef_ = body ? ObjectRef(&body->gameObject()) : ObjectRef();
+    connectedId_ = body ? body->gameObject().id() : ObjectId{};
     Remake();
 }
 
@@ -57,8 +58,8 @@ bool PhysicsJoint::TryCreate() {
     PhysicsWorld& world = PhysicsWorld::Get();
     if (connectedBody) {
         // A connected body whose object was destroyed must not be touched again.
-        if (connectedRef_.id() && !connectedRef_.Get()) return false;
-        connectedRef_ = ObjectRef(&connectedBody->gameObject());
+        if (connectedId_ && !Scene::Current().Resolve(connectedId_)) return false;
+        connectedId_ = connectedBody->gameObject().id();
         if (connectedBody == self) return false;
         other = connectedBody->body();
         if (!other) return false;

@@ -46,7 +46,7 @@ private:
     void OnBox2DGone();  // Box2D destroyed the joint with one of its bodies
 
     b2Joint* joint_ = nullptr;
-    ObjectRef connectedRef_;  // guards connectedBody against a destroyed object
+    ObjectId connectedId_;  // guards connectedBody against a destroyed object (reuse keeps it)
     int32_t pendingIndex_ = -1;
 };
 

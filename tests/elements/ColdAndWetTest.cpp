@@ -152,25 +152,24 @@ TEST_F(ColdAndWetTest, SnowOnBurningCoalOnlyChangesItsFlameWhileIcePutsItOut) {
         coal->timeFire = 4;
         coal->Fire(-1);
         Tick();
-        FireElement* first = coal->fire.Get();
-        ASSERT_NE(first, nullptr);
-        const uint32_t firstUse = first->cntUse;
+        ASSERT_NE(coal->Flame(), nullptr);
+        const engine::ObjectRef first(&coal->Flame()->gameObject());
         Spawn(cold, at + Vec2{0, cold == T::Snow ? 0.35f : 0.15f});
         GameObject* lava = Spawn(T::Lava, at + Vec2{0.2f, 0});  // beside it, under the same cold
         if (cold == T::Snow) {
             ASSERT_GT(
-                WaitUntil([&] { return !first->gameObject().activeSelf() || first->cntUse != firstUse; }, 2),
+                WaitUntil([&] { return !first || !first->activeSelf(); }, 2),
                 0);
             EXPECT_TRUE(coal->isFiring) << "snow does not put coal out";
             Tick();
-            EXPECT_TRUE(coal->fire) << "a new flame on the next frame";
+            EXPECT_TRUE(coal->Flame()) << "a new flame on the next frame";
             EXPECT_GT(WaitUntil([&] { return !coal->gameObject().activeSelf(); }, 4), 0)
                 << "it still burns out";
             EXPECT_EQ(Live(T::Ash).size(), 1u);
             EXPECT_TRUE(lava->activeSelf()) << "snow freezes nothing";
         } else {
             ASSERT_GT(WaitUntil([&] { return !coal->isFiring; }, 2), 0);
-            EXPECT_FALSE(coal->fire);
+            EXPECT_FALSE(coal->Flame());
             Wait(4);
             EXPECT_TRUE(coal->gameObject().activeSelf()) << "put out, it stays";
             EXPECT_FALSE(lava->activeSelf()) << "ice freezes the lava";

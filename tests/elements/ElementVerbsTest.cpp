@@ -47,7 +47,7 @@ TEST_F(ElementVerbsTest, AtListsTheItemsUnderAPointWithTheirBurningState) {
     EXPECT_EQ(cold[0]["isFiring"], false);
     coal->Fire(-1);
     Tick();
-    const engine::Vec2 flame = coal->fire.Get()->transform().position().xy();
+    const engine::Vec2 flame = coal->Flame()->transform().position().xy();
     nlohmann::json lit = At(std::to_string(flame.x) + " " + std::to_string(flame.y));
     bool isCoalBurning = false, isFlameLooping = false;
     for (const auto& item : lit["items"]) {

@@ -1,15 +1,17 @@
 // Flames, the inferno fire and the combustibles, driven by real contacts and particles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
-#include <utility>
+#include <vector>
 
 #include "elements/CoalElement.h"
 #include "elements/FireElement.h"
 #include "elements/InfernoFireElement.h"
 #include "elements/SawDustElement.h"
 #include "elements/WoodElement.h"
+#include "engine/ObjectId.h"
 #include "engine/particles/ParticleSystem.h"
 #include "tests/elements/ElementTestSupport.h"
 
@@ -53,7 +55,7 @@ TEST_F(FireTest, CoalTouchedByAFlameBurnsFourOrFiveSecondsAndLeavesOneAsh) {
         FlameAbove(at);
         const float lit = WaitUntil([&] { return coal->isFiring; }, 1);
         ASSERT_GT(lit, 0) << "the flame's particles light it";
-        EXPECT_TRUE(WaitUntil([&] { return static_cast<bool>(coal->fire); }, 0.1f) > 0)
+        EXPECT_TRUE(WaitUntil([&] { return coal->Flame() != nullptr; }, 0.1f) > 0)
             << "with a flame of its own";
         const float burnt = WaitUntil([&] { return !coal->gameObject().activeSelf(); }, 6);
         ASSERT_GT(burnt, 0);
@@ -78,17 +80,17 @@ TEST_F(FireTest, IceParticlesPutBurningCoalOutAndASecondFlameLightsItAfresh) {
     auto* coal = SpawnAs<CoalElement>(T::Coal, at);
     coal->timeFire = 5;
     FlameAbove(at);
-    ASSERT_GT(WaitUntil([&] { return static_cast<bool>(coal->fire); }, 1), 0);
+    ASSERT_GT(WaitUntil([&] { return coal->Flame() != nullptr; }, 1), 0);
     Wait(2);
-    FireElement* flame = coal->fire.Get();
+    FireElement* flame = coal->Flame();
     ASSERT_NE(flame, nullptr);
     const float left = coal->cntDelayFiring;
     GameObject* ice = Spawn(T::Ice, at + Vec2{0, 0.12f});
     ASSERT_GT(WaitUntil([&] { return !coal->isFiring; }, 1), 0) << "the frost reaches it";
-    EXPECT_FALSE(coal->fire);
+    EXPECT_FALSE(coal->Flame());
     EXPECT_FALSE(flame->gameObject().activeSelf()) << "its flame went back to the pool";
     Tick(5);
-    EXPECT_FALSE(coal->fire) << "a coal put out lights no new flame";
+    EXPECT_FALSE(coal->Flame()) << "a coal put out lights no new flame";
     ASSERT_GT(WaitUntil([&] { return !ice->activeSelf(); }, 12), 0) << "the ice runs out";
     EXPECT_TRUE(coal->gameObject().activeSelf());
     FlameAbove(at);
@@ -100,9 +102,9 @@ TEST_F(FireTest, BurningWoodCarriesItsFlameAndWhenClearedLeavesItBurningAboutOne
     const Vec2 at{0, 1};
     auto* wood = SpawnAs<WoodElement>(T::Wood, at);
     FlameAbove(at);
-    ASSERT_GT(WaitUntil([&] { return static_cast<bool>(wood->fire); }, 1), 0);
+    ASSERT_GT(WaitUntil([&] { return wood->Flame() != nullptr; }, 1), 0);
     Wait(1);
-    FireElement* flame = wood->fire.Get();
+    FireElement* flame = wood->Flame();
     ASSERT_NE(flame, nullptr);
     EXPECT_EQ(flame->transform().parent(), &wood->transform()) << "the flame rides on the block";
     // The flame that lit it dies out by itself meanwhile.
@@ -135,25 +137,24 @@ TEST_F(FireTest, SawdustMakesAFlameEveryTenthOfASecondAndVanishesWithoutAsh) {
         Spawn(T::Stone, {0, 0.95f});
         auto* grain = SpawnAs<SawDustElement>(T::SawDust, {0, 1.05f});
         grain->timeFire = 1;
-        FireElement* igniter = nullptr;
-        uint32_t igniterUse = 0;
+        engine::ObjectRef igniter;
         if (isByParticles) {
             grain->rb->SetBodyType(engine::BodyType::Static);  // hung in the air, out of the flame's reach
             grain->transform().SetPosition({0, 1.28f, 0});
-            igniter = Spawn(T::Fire, {0, 1.1f})->GetComponent<FireElement>();
-            igniterUse = igniter->cntUse;
+            igniter = Spawn(T::Fire, {0, 1.1f});
         } else {
             MakeProbe({0.3f, 0.95f}, {0.1f, 0.1f}, false, "fire");  // no particles: only its touch
             grain->transform().SetPosition({0.3f, 1.1f, 0});
         }
         ASSERT_GT(WaitUntil([&] { return grain->isFiring; }, 2), 0) << isByParticles;
         // Every flame use seen while the grain burns (each flame outlives the 0.1 s to the next).
-        std::set<std::pair<FireElement*, uint32_t>> seen;
+        std::vector<engine::ObjectRef> seen;
         const float gone = WaitUntil(
             [&] {
                 for (BaseDotElement* e : Live(T::Fire)) {
-                    auto* f = static_cast<FireElement*>(e);
-                    if (f != igniter || f->cntUse != igniterUse) seen.insert({f, f->cntUse});
+                    const engine::ObjectRef use(&e->gameObject());
+                    if (use != igniter && std::find(seen.begin(), seen.end(), use) == seen.end())
+                        seen.push_back(use);
                 }
                 return !grain->gameObject().activeSelf();
             },

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ObjectPool.h"
 #include "engine/Prefab.h"
 #include "engine/RegisterEngine.h"
 #include "engine/Texture.h"
@@ -235,6 +236,22 @@ TEST_F(SliceSpriteTest, PiecesGoWithTheSlicedObjectEvenWhenDetached) {
     MakeBlock(8, 8);
     ASSERT_TRUE(slicer->Slice(4, 4));
     slicer->GetListCutSpr()[0]->transform().SetParent(nullptr);
+}
+
+TEST_F(SliceSpriteTest, PiecesStayTheSlicersThroughAPoolReturnAndReuse) {
+    MakeBlock(8, 8);
+    Prefab prefab("Sliced", [this](GameObject& root) {
+        root.AddComponent<SpriteRenderer>()->sprite = &sprite;
+        root.AddComponent<SliceSprite>();
+    });
+    GameObject* obj = ObjectPool::Spawn(prefab, {});
+    auto* pooled = obj->GetComponent<SliceSprite>();
+    ASSERT_TRUE(pooled->Slice(4, 4));
+    ObjectPool::Return(obj);
+    ASSERT_EQ(ObjectPool::Spawn(prefab, {}), obj);
+    EXPECT_EQ(pooled->GetListCutSpr().size(), 4u) << "handed out again, the pieces are still its own";
+    pooled->Slice(8, 8);
+    EXPECT_EQ(obj->transform().childCount(), 1) << "slicing again still replaces them";
 }
 
 TEST_F(SliceSpriteTest, TemplateFieldsNameTheRendererAndPieceSize) {

@@ -222,6 +222,31 @@ TEST_F(PhysicsBodyTest, HingeLimitsAndMotor) {
     EXPECT_TRUE(hinge->isConnected());
 }
 
+TEST_F(PhysicsBodyTest, PartsOfAReusedTemplateAreJoinedAgain) {
+    Prefab prefab("pendulum", [](GameObject& root) {
+        auto* anchor = root.AddComponent<Rigidbody>();
+        anchor->SetBodyType(BodyType::Kinematic);
+        root.AddComponent<BoxCollider>();
+        GameObject* bob = Scene::Current().CreateObject("bob");
+        bob->transform().SetParent(&root.transform(), false);
+        bob->transform().SetLocalPosition({1, 0, 0});
+        bob->AddComponent<Rigidbody>();
+        bob->AddComponent<BoxCollider>();
+        auto* hinge = bob->AddComponent<HingeJoint>();
+        hinge->connectedBody = anchor;
+        hinge->anchor = {-1, 0};
+    });
+    GameObject* pendulum = ObjectPool::Spawn(prefab, {});
+    auto* hinge = pendulum->transform().GetChild(0)->gameObject().GetComponent<HingeJoint>();
+    Steps(1);
+    ASSERT_TRUE(hinge->isConnected());
+    ObjectPool::Return(pendulum);
+    Steps(1);
+    ASSERT_EQ(ObjectPool::Spawn(prefab, {}), pendulum);
+    Steps(1);
+    EXPECT_TRUE(hinge->isConnected()) << "the connected part is the same object, handed out with it";
+}
+
 TEST_F(PhysicsBodyTest, RelativeJointDragsTowardsItsTarget) {
     GameObject* ball = Ball("ball", {0, 0});
     auto* drag = ball->AddComponent<RelativeJoint>();
