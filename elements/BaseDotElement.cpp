@@ -34,6 +34,9 @@ BaseDotElement::BaseDotElement() : bodyType(engine::BodyType::Dynamic) {
 BaseDotElement::~BaseDotElement() = default;
 
 void BaseDotElement::OnCreate() {
+    // Of the plain materials only gunpowder and acid react to a touch (OnCollisionEnter): the rest of a
+    // pile stays out of contact delivery. Classes with reactions of their own asked already.
+    SetWantsContacts(wantsContacts() || elementType == T::GunPowder || elementType == T::Acid);
     rb = GetComponent<engine::Rigidbody>();
     if (!rb) return;
     rb_constraints = rb->constraints();

@@ -9,6 +9,7 @@
 
 class CombustibleBlock : public BaseDotElement {
 public:
+    CombustibleBlock() { SetWantsContacts(true); }
     void Describe(nlohmann::json& out) const override;
     float cntDelayFiring = 0;  // seconds of burning left
     bool isFiring = false;

@@ -9,6 +9,7 @@ class SpriteRenderer;
 
 class FreezeZone : public BaseDotElement {
 public:
+    FreezeZone() { SetWantsContacts(true); }
     float cntLiftTime = 0;  // countdown of its life
     engine::SpriteRenderer* sr = nullptr;
 

@@ -5,6 +5,7 @@
 
 class GunpowderElement : public BaseDotElement {
 public:
+    GunpowderElement() { SetWantsContacts(true); }
     void OnCollisionEnter(const engine::Collision& collision) override {
         BaseDotElement::OnCollisionEnter(collision);
     }

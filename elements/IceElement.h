@@ -10,6 +10,7 @@ class ParticleSystem;
 
 class IceElement : public BaseDotElement {
 public:
+    IceElement() { SetWantsContacts(true); }
     void Describe(nlohmann::json& out) const override;
     float deltaLifetime = 1;  // template: spread of the emitting time
     engine::ParticleSystem* particle = nullptr;

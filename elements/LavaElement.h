@@ -6,6 +6,7 @@
 
 class LavaElement : public BaseDotElement, public IFreezing {
 public:
+    LavaElement() { SetWantsContacts(true); }
     void OnCollisionEnter(const engine::Collision& collision) override;
     void Freeze(bool unfrozen) override;
     void UnFreeze() override {}

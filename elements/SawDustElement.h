@@ -5,6 +5,7 @@
 
 class SawDustElement : public BaseDotElement {
 public:
+    SawDustElement() { SetWantsContacts(true); }
     void Describe(nlohmann::json& out) const override;
     static constexpr float FLAME_INTERVAL = 0.1f;
     static constexpr float TIME_SPREAD = 0.2f;

@@ -1,7 +1,18 @@
 #include "engine/Component.h"
 
+#include <cstdlib>
+#include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_set>
+
+#include "engine/Log.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/Scene.h"
+
+#if __has_include(<cxxabi.h>)
+#include <cxxabi.h>
+#endif
 
 namespace engine {
 
@@ -11,6 +22,63 @@ Component::~Component() {
 
 Transform& Component::transform() const { return gameObject_->transform(); }
 
+void Component::Create() {
+    created_ = true;
+    OnCreate();
+#ifndef NDEBUG
+    CheckWishes();
+#endif
+}
+
+namespace {
+std::string ClassName(const std::type_info& type) {
+#if __has_include(<cxxabi.h>)
+    int status = 0;
+    if (char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status)) {
+        std::string out = name;
+        std::free(name);
+        return out;
+    }
+#endif
+    return type.name();
+}
+}  // namespace
+
+// A handler that is never called is a quiet fault: name the class once.
+void Component::CheckWishes() const {
+    const bool contacts = (overridden_ & CONTACT_HANDLERS) && !contactsAsked_;
+    const bool stays = (overridden_ & STAY_HANDLERS) && !staysAsked_;
+    if (!contacts && !stays) return;
+    static std::unordered_set<std::type_index> warned;
+    if (!warned.insert(std::type_index(typeid(*this))).second) return;
+    Log::Warning("component " + ClassName(typeid(*this)) + " on '" + gameObject_->name() +
+                 "' overrides " + (contacts ? "contact" : "stay") + " handlers but never asked for them (" +
+                 (contacts ? "SetWantsContacts" : "SetWantsContactStay") + "): they are not called");
+}
+
+void Component::SetWantsContacts(bool want) {
+    contactsAsked_ = true;
+    const bool was = wantsContacts_ || wantsContactStay_;
+    wantsContacts_ = want;
+    ChangeListening(was);
+}
+
+void Component::SetWantsContactStay(bool want) {
+    staysAsked_ = true;
+    const bool was = wantsContacts_ || wantsContactStay_;
+    wantsContactStay_ = want;
+    ChangeListening(was);
+}
+
+void Component::ChangeListening(bool was) {
+    const bool now = wantsContacts_ || wantsContactStay_;
+    if (!gameObject_ || now == was) return;
+    if (now)
+        ++gameObject_->contactListeners_;
+    else
+        --gameObject_->contactListeners_;
+}
+
 bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
 
 void Component::SetEnabled(bool enabled) {
@@ -19,10 +87,7 @@ void Component::SetEnabled(bool enabled) {
     if (!gameObject_ || !gameObject_->activeInHierarchy()) return;
     Scene& scene = Scene::Current();
     if (enabled) {
-        if (!created_) {
-            created_ = true;
-            OnCreate();
-        }
+        if (!created_) Create();
         if (enabled_ && gameObject_->activeInHierarchy()) scene.EnableComponent(*this);
     } else {
         scene.DisableComponent(*this);

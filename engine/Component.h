@@ -6,8 +6,10 @@
 //   OnUpdate / OnFixedUpdate / OnLateUpdate   every frame / physics step / end of frame
 //   OnDisable     on every deactivation (unregister, stop routines, kill tweens)
 //   OnDestroy     when the object is destroyed
+#include <cstdint>
 #include <nlohmann/json_fwd.hpp>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/Routine.h"
 
@@ -51,9 +53,10 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
+    // Contact handlers run only for components that ask, in their constructor (a pile of grains
+    // touches thousands of pairs): enter and exit with SetWantsContacts, stays with
+    // SetWantsContactStay. Debug builds warn once per class that overrides one and never asked.
     virtual void OnCollisionEnter(const Collision&) {}
-    // Stay handlers run only for components that set wantsContactStay_ (in their constructor):
-    // a pile of grains touches thousands of pairs every step.
     virtual void OnCollisionStay(const Collision&) {}
     virtual void OnCollisionExit(const Collision&) {}
     virtual void OnTriggerEnter(Collider&) {}
@@ -75,27 +78,52 @@ public:
     virtual void Describe(nlohmann::json& /*out*/) const {}
     bool reportsState() const { return reportsState_; }
 
+    bool wantsContacts() const { return wantsContacts_; }
+    bool wantsContactStay() const { return wantsContactStay_; }
+    // Switching off takes effect at once, switching on from the next physics step. A wish that
+    // depends on template data may be set in OnCreate; setting it at all (even to false) is asking.
+    void SetWantsContacts(bool want);
+    void SetWantsContactStay(bool want);
+
 protected:
     // Engine components that need no per-frame calls clear these in their constructor.
     bool wantsUpdate_ = true, wantsFixedUpdate_ = true, wantsLateUpdate_ = true;
-    bool wantsContactStay_ = false;  // OnCollisionStay / OnTriggerStay are wanted
-    bool reportsState_ = false;      // Describe adds to the game state
-
-public:
-    bool wantsContactStay() const { return wantsContactStay_; }
+    bool reportsState_ = false;  // Describe adds to the game state
 
 private:
     friend class GameObject;
     friend class Scene;
     friend class RoutineScheduler;
+    friend class ComponentRegistry;
+    enum HandlerBits : uint8_t { CONTACT_HANDLERS = 1, STAY_HANDLERS = 2 };
+    template <class T> static constexpr uint8_t OverriddenHandlers();
+    void Create();  // the first OnCreate
+    void CheckWishes() const;
+    void ChangeListening(bool was);
+
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;
     bool live_ = false;  // between OnEnable and OnDisable
+    bool wantsContacts_ = false;     // OnCollisionEnter / Exit, OnTriggerEnter / Exit
+    bool wantsContactStay_ = false;  // OnCollisionStay / OnTriggerStay
+    bool contactsAsked_ = false, staysAsked_ = false;
+    uint8_t overridden_ = 0;  // HandlerBits of the class, where it was made from a known type
     int32_t updateIndex_ = -1, fixedIndex_ = -1, lateIndex_ = -1;
     int32_t firstRoutine_ = -1;
 };
+
+// Which contact handlers T (or a class between it and Component) overrides.
+template <class T> constexpr uint8_t Component::OverriddenHandlers() {
+    constexpr bool contacts = !std::is_same_v<decltype(&T::OnCollisionEnter), decltype(&Component::OnCollisionEnter)> ||
+                              !std::is_same_v<decltype(&T::OnCollisionExit), decltype(&Component::OnCollisionExit)> ||
+                              !std::is_same_v<decltype(&T::OnTriggerEnter), decltype(&Component::OnTriggerEnter)> ||
+                              !std::is_same_v<decltype(&T::OnTriggerExit), decltype(&Component::OnTriggerExit)>;
+    constexpr bool stays = !std::is_same_v<decltype(&T::OnCollisionStay), decltype(&Component::OnCollisionStay)> ||
+                           !std::is_same_v<decltype(&T::OnTriggerStay), decltype(&Component::OnTriggerStay)>;
+    return (contacts ? CONTACT_HANDLERS : 0) | (stays ? STAY_HANDLERS : 0);
+}
 
 }  // namespace engine
 

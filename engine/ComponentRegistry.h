@@ -103,7 +103,11 @@ public:
     template <class T> Builder<T> Add(const char* name) {
         ClassInfo& info = classes_[name];
         info.name = name;
-        info.factory = [] { return std::make_unique<T>(); };
+        info.factory = [] {
+            auto c = std::make_unique<T>();
+            c->overridden_ = T::template OverriddenHandlers<T>();
+            return c;
+        };
         return Builder<T>(info);
     }
     const ClassInfo* Find(std::string_view name) const;

@@ -28,9 +28,9 @@ Component* GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
+    if (raw->wantsContacts_ || raw->wantsContactStay_) ++contactListeners_;
     if (activeInHierarchy_ && !destroyed_) {
-        raw->created_ = true;
-        raw->OnCreate();
+        raw->Create();
         if (activeInHierarchy_ && raw->enabled_) Scene::Current().EnableComponent(*raw);
     }
     return raw;

@@ -44,12 +44,15 @@ public:
 
     template <class T, class... Args> T* AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        c->overridden_ = T::template OverriddenHandlers<T>();
         T* raw = c.get();
         Attach(std::move(c));
         return raw;
     }
     Component* AddComponent(std::unique_ptr<Component> c);
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // How many of its components want contact or stay calls; the physics skips objects with none.
+    int contactListeners() const { return contactListeners_; }
 
     template <class T> T* GetComponent() const {
         for (auto& c : components_)
@@ -88,6 +91,7 @@ private:
     friend class Scene;
     friend class Transform;
     friend class ObjectPool;
+    friend class Component;
     explicit GameObject(std::string name);
     void MarkReused();  // this object and the parts below it
     Component* Attach(std::unique_ptr<Component> c);
@@ -99,6 +103,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyed_ = false;
+    uint16_t contactListeners_ = 0;
     ObjectId id_;
     uint32_t reuse_ = 0;
     Transform transform_;

@@ -87,10 +87,7 @@ void Scene::Activate(GameObject& root) {
     for (GameObject* obj : changed) {
         for (size_t i = 0; i < obj->components_.size(); ++i) {
             Component* c = obj->components_[i].get();
-            if (!c->created_) {
-                c->created_ = true;
-                c->OnCreate();
-            }
+            if (!c->created_) c->Create();
         }
     }
     for (GameObject* obj : changed) {

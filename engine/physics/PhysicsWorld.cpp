@@ -33,6 +33,11 @@ uint64_t PairKey(const Collider& a, const Collider& b) {
     return (static_cast<uint64_t>(lo) << 32) | hi;
 }
 
+// Whether any component that would receive this collider's events asked for them.
+bool IsListened(const Collider& c) {
+    return c.gameObject().contactListeners() || c.bodyObject().contactListeners();
+}
+
 template <class T>
 void ListAdd(std::vector<T*>& list, T& item, int32_t& index) {
     if (index >= 0) return;
@@ -211,6 +216,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter, b2DestructionLis
         bool trigger = c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
         table.Set(key, static_cast<uint32_t>(pairs.size()));
         pairs.push_back({key, a, b, c, step, 1, trigger, false});
+        if (!IsListened(*a) && !IsListened(*b)) return;  // two grains of a pile: nobody to tell
         ContactEvent e = MakeEvent(ContactEvent::Enter, a, b, key, trigger);
         e.tracked = true;
         if (!trigger) FillContact(e, c, swapped);
@@ -229,14 +235,16 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter, b2DestructionLis
         TouchPair& p = pairs[index];
         if (p.contact == c) p.contact = nullptr;
         if (--p.count > 0) return;
-        ContactEvent e = MakeEvent(ContactEvent::Exit, a, b, key, p.trigger);
-        if (!p.trigger) {
-            const b2Body* ba = (swapped ? c->GetFixtureB() : c->GetFixtureA())->GetBody();
-            const b2Body* bb = (swapped ? c->GetFixtureA() : c->GetFixtureB())->GetBody();
-            b2Vec2 rv = bb->GetLinearVelocity() - ba->GetLinearVelocity();
-            e.relVel = {rv.x / S, rv.y / S};
+        if (IsListened(*a) || IsListened(*b)) {
+            ContactEvent e = MakeEvent(ContactEvent::Exit, a, b, key, p.trigger);
+            if (!p.trigger) {
+                const b2Body* ba = (swapped ? c->GetFixtureB() : c->GetFixtureA())->GetBody();
+                const b2Body* bb = (swapped ? c->GetFixtureA() : c->GetFixtureB())->GetBody();
+                b2Vec2 rv = bb->GetLinearVelocity() - ba->GetLinearVelocity();
+                e.relVel = {rv.x / S, rv.y / S};
+            }
+            events.push_back(e);
         }
-        events.push_back(e);
         // Swap-remove the pair.
         if (index + 1 != pairs.size()) {
             pairs[index] = pairs.back();
@@ -620,6 +628,7 @@ void PhysicsWorld::Impl::UpdateEmulated() {
         emulatedNext.end());
     // Merge the old and new sets: enter, stay, exit.
     auto push = [&](ContactEvent::Kind kind, const EmulatedPair& p) {
+        if (!IsListened(*p.a) && !IsListened(*p.b)) return;
         ContactEvent e;
         e.a = p.a;
         e.b = p.b;
@@ -696,34 +705,27 @@ bool PhysicsWorld::Impl::DeliverSide(const ContactEvent& e, bool sideB) {
     for (int r = 0; r < count; ++r) {
         GameObject* obj = receivers[r];
         // Handlers may add components or deactivate the object: re-check on every call.
-        for (size_t i = 0; i < obj->components().size() && obj->activeInHierarchy(); ++i) {
+        for (size_t i = 0; i < obj->components().size() && obj->contactListeners() && obj->activeInHierarchy(); ++i) {
             Component* c = obj->components()[i].get();
-            if (e.trigger) {
-                switch (e.kind) {
-                    case ContactEvent::Enter:
-                        wantsStay = wantsStay || c->wantsContactStay();
-                        c->OnTriggerEnter(*other);
-                        break;
-                    case ContactEvent::Stay:
-                        c->OnTriggerStay(*other);
-                        break;
-                    case ContactEvent::Exit:
-                        c->OnTriggerExit(*other);
-                        break;
-                }
+            if (e.kind == ContactEvent::Stay) {
+                if (!c->wantsContactStay()) continue;
+                if (e.trigger)
+                    c->OnTriggerStay(*other);
+                else
+                    c->OnCollisionStay(col);
+                continue;
+            }
+            if (e.kind == ContactEvent::Enter) wantsStay = wantsStay || c->wantsContactStay();
+            if (!c->wantsContacts()) continue;
+            if (e.kind == ContactEvent::Enter) {
+                if (e.trigger)
+                    c->OnTriggerEnter(*other);
+                else
+                    c->OnCollisionEnter(col);
+            } else if (e.trigger) {
+                c->OnTriggerExit(*other);
             } else {
-                switch (e.kind) {
-                    case ContactEvent::Enter:
-                        wantsStay = wantsStay || c->wantsContactStay();
-                        c->OnCollisionEnter(col);
-                        break;
-                    case ContactEvent::Stay:
-                        c->OnCollisionStay(col);
-                        break;
-                    case ContactEvent::Exit:
-                        c->OnCollisionExit(col);
-                        break;
-                }
+                c->OnCollisionExit(col);
             }
         }
         if (!selfObj->activeInHierarchy()) break;

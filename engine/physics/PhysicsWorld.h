@@ -7,12 +7,13 @@
 //
 // Events (Component::OnCollision*, OnTrigger*) are collected during the step and delivered after it
 // to the components of the object owning the body and, for a collider on a child object, to that
-// child's too; handlers may spawn, return, destroy and move objects. One enter and one exit per pair
-// of colliders. Stay comes every step while touching, except while both bodies sleep; it goes only
-// to pairs where some receiver wants stays (Component::wantsContactStay) when the enter is
-// delivered. An inactive, destroyed or since-reused side receives nothing; its partner gets the exit
-// at the next delivery
-// (for a destroyed partner only within the same frame, while its memory lasts).
+// child's too; handlers may spawn, return, destroy and move objects. Only components that asked get
+// them (Component::wantsContacts for enter and exit, wantsContactStay for stays); a pair where no
+// receiver asked makes no event at all. One enter and one exit per pair of colliders. Stay comes
+// every step while touching, except while both bodies sleep; it goes only to pairs where some
+// receiver wants stays when the enter is delivered. An inactive, destroyed or since-reused side
+// receives nothing; its partner gets the exit at the next delivery (for a destroyed partner only
+// within the same frame, while its memory lasts).
 #include <cstdint>
 #include <memory>
 

@@ -1,6 +1,10 @@
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "engine/ComponentRegistry.h"
+#include "engine/Log.h"
 #include "engine/ObjectPool.h"
 #include "engine/Prefab.h"
 #include "engine/physics/EdgeCollider.h"
@@ -67,7 +71,7 @@ TEST_F(PhysicsEventsTest, RestingPairsStopReportingStayOnceAsleep) {
 
 // Overrides nothing but the stay handler.
 struct StayCounter : Component {
-    StayCounter() { wantsContactStay_ = true; }
+    StayCounter() { SetWantsContactStay(true); }
     int stays = 0;
     void OnCollisionStay(const Collision&) override { ++stays; }
 };
@@ -90,6 +94,99 @@ TEST_F(PhysicsEventsTest, OneEnterAndExitPerColliderPairAcrossEdgeSegments) {
     ball->transform().SetPosition({0, 3, 0});
     Steps(1);
     EXPECT_EQ(Count("floor:exit:ball"), 1);
+}
+
+// Overrides every contact handler and counts the calls; asks only for what it is told to.
+struct AskingCounter : Component {
+    AskingCounter(bool contacts, bool stays) {
+        SetWantsContacts(contacts);
+        SetWantsContactStay(stays);
+    }
+    int enters = 0, stays = 0, exits = 0;
+    void OnCollisionEnter(const Collision&) override { ++enters; }
+    void OnCollisionStay(const Collision&) override { ++stays; }
+    void OnCollisionExit(const Collision&) override { ++exits; }
+    void OnTriggerEnter(Collider&) override { ++enters; }
+    void OnTriggerStay(Collider&) override { ++stays; }
+    void OnTriggerExit(Collider&) override { ++exits; }
+};
+
+TEST_F(PhysicsEventsTest, OnlyComponentsThatAskedHearContacts) {
+    for (bool trigger : {false, true}) {
+        // Nothing on the ground listens; the ball carries one counter per wish.
+        GameObject* ground = StaticBox("ground", {0, 0}, {20, 1}, trigger);
+        GameObject* ball = Ball("ball", {0, trigger ? 0.3f : 0.76f});
+        if (trigger) ball->GetComponent<Rigidbody>()->SetGravityScale(0);
+        auto* none = ball->AddComponent<AskingCounter>(false, false);
+        auto* contacts = ball->AddComponent<AskingCounter>(true, false);
+        auto* stays = ball->AddComponent<AskingCounter>(false, true);
+        auto* both = ball->AddComponent<AskingCounter>(true, true);
+        auto touchAndLeave = [&] {
+            Steps(10);
+            ball->transform().SetPosition({0, 5, 0});
+            Steps(1);
+        };
+        touchAndLeave();
+        EXPECT_EQ(none->enters + none->stays + none->exits, 0) << trigger;
+        EXPECT_EQ(contacts->enters, 1) << trigger;
+        EXPECT_EQ(contacts->exits, 1) << trigger;
+        EXPECT_EQ(contacts->stays, 0) << trigger;
+        EXPECT_EQ(stays->enters + stays->exits, 0) << trigger;
+        EXPECT_GE(stays->stays, 3) << trigger;
+        EXPECT_EQ(both->enters, 1) << trigger;
+        EXPECT_EQ(both->exits, 1) << trigger;
+        EXPECT_EQ(both->stays, stays->stays) << trigger;
+
+        // Asking later counts from the next contact on.
+        none->SetWantsContacts(true);
+        ball->transform().SetPosition({0, trigger ? 0.3f : 0.76f, 0});
+        touchAndLeave();
+        EXPECT_EQ(none->enters, 1) << trigger;
+        EXPECT_EQ(none->exits, 1) << trigger;
+        Destroy(ground);
+        Destroy(ball);
+        Steps(1);
+    }
+}
+
+// Override contact handlers: the first two never ask, the third asks for none.
+struct ForgetfulListener : Component {
+    void OnTriggerEnter(Collider&) override {}
+};
+struct ForgetfulStayer : Component {
+    ForgetfulStayer() { SetWantsContacts(true); }
+    void OnCollisionEnter(const Collision&) override {}
+    void OnTriggerStay(Collider&) override {}
+};
+struct DecidedListener : Component {
+    DecidedListener() { SetWantsContacts(false); }
+    void OnCollisionExit(const Collision&) override {}
+};
+
+TEST_F(PhysicsEventsTest, DebugBuildsNameEachClassThatOverridesContactHandlersWithoutAsking) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "the check runs in debug builds";
+#endif
+    std::vector<std::string> warnings;
+    Log::SetSink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
+    ComponentRegistry::Get().Add<ForgetfulStayer>("ForgetfulStayer");
+    auto prefab = Prefab::FromJson(R"({"name": "Stayer", "components": [{"type": "ForgetfulStayer"}]})",
+                                   "Test/physics/forgetfulStayer");
+    ASSERT_NE(prefab, nullptr);
+    for (int i = 0; i < 2; ++i) {
+        GameObject* g = engine.scene.CreateObject("listener");
+        g->AddComponent<ForgetfulListener>();
+        g->AddComponent<DecidedListener>();
+        prefab->Instantiate({}, {});
+    }
+    Log::SetSink({});
+    ASSERT_EQ(warnings.size(), 2u) << "once per class";
+    EXPECT_NE(warnings[0].find("ForgetfulListener"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find("SetWantsContacts"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[1].find("ForgetfulStayer"), std::string::npos) << "made from a template: " << warnings[1];
+    EXPECT_NE(warnings[1].find("SetWantsContactStay"), std::string::npos) << warnings[1];
 }
 
 // Trigger pairs in every combination of body kinds, including pairs Box2D never pairs by itself.
@@ -192,6 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Returns whatever touches it to the pool and spawns a replacement at the top.
 struct Recycler : Component {
+    Recycler() { SetWantsContacts(true); }
     const Prefab* prefab = nullptr;
     int returned = 0;
     void OnCollisionEnter(const Collision& c) override {
@@ -203,7 +301,10 @@ struct Recycler : Component {
 
 // A ball that also returns itself when it lands, so both sides return the same object in one delivery.
 struct SelfReturn : Component {
-    SelfReturn() { wantsContactStay_ = true; }
+    SelfReturn() {
+        SetWantsContacts(true);
+        SetWantsContactStay(true);
+    }
     int events = 0, whileInactive = 0;
     void OnCollisionEnter(const Collision&) override {
         ++events;
@@ -242,6 +343,7 @@ TEST_F(PhysicsEventsTest, ReturningAndSpawningInsideContactHandlersIsSafe) {
 
 // Destroys its own object on request, from a frame update or from its first contact.
 struct SelfDestroy : Component {
+    SelfDestroy() { SetWantsContacts(true); }
     bool inUpdate = false, onContact = false;
     void OnUpdate() override {
         if (inUpdate) Destroy(&gameObject());

@@ -22,7 +22,10 @@ using namespace engine;
 
 // Writes "who:kind:other" lines for every contact and trigger callback it gets.
 struct ContactLog : Component {
-    ContactLog() { wantsContactStay_ = true; }
+    ContactLog() {
+        SetWantsContacts(true);
+        SetWantsContactStay(true);
+    }
     std::vector<std::string>* out = nullptr;
     std::string who;
     Collision lastEnter;
