@@ -100,9 +100,20 @@ void BaseDotElement::DespawnGameObect() {
     rb->SetConstraints(engine::RigidbodyConstraints::None);
     cntLifeTime = lifeTime;
     startDespawn = true;
+    SetWantsUpdate(true);
 }
 
 void BaseDotElement::OnUpdate() {
+    // Only an item whose per-frame work is this countdown gets here (the classes with an OnUpdate of
+    // their own call CountDownFallAway): at rest it leaves the update list until it falls away.
+    if (!startDespawn) {
+        SetWantsUpdate(false);
+        return;
+    }
+    CountDownFallAway();
+}
+
+void BaseDotElement::CountDownFallAway() {
     if (!startDespawn) return;
     cntLifeTime -= engine::Time::deltaTime();
     if (cntLifeTime < 0) DespawnThis();

@@ -50,6 +50,7 @@ public:
     virtual void DespawnThis();
     // The fall-away: dynamic, gravity 1, no constraints, gone after lifeTime. Without a body: at once.
     virtual void DespawnGameObect();
+    // At rest the item leaves the update list; DespawnGameObect brings it back.
     void OnUpdate() override;
 
     // Waits t game seconds, then falls away and leaves at once.
@@ -66,6 +67,10 @@ public:
 
     // The template field "elementType": the catalog number or the enumeration's name ("Water").
     static void ReadElementType(BaseDotElement& e, const engine::FieldValue& v);
+
+protected:
+    // The fall-away's countdown; a subclass with its own OnUpdate calls this rather than OnUpdate.
+    void CountDownFallAway();
 
 private:
     MulticastEvent::Id despawnSubscription_ = 0;

@@ -96,7 +96,7 @@ void CombustibleBlock::LightFlame() {
 }
 
 void CombustibleBlock::OnUpdate() {
-    if (isFallingAway()) BaseDotElement::OnUpdate();
+    if (isFallingAway()) CountDownFallAway();
     if (!isFiring || !gameObject().activeInHierarchy()) return;
     if (!Flame()) LightFlame();
     cntDelayFiring -= engine::Time::deltaTime();

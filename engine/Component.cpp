@@ -79,6 +79,21 @@ void Component::ChangeListening(bool was) {
         --gameObject_->contactListeners_;
 }
 
+void Component::SetWantsUpdate(bool want) {
+    wantsUpdate_ = want;
+    if (live_) Scene::Current().JoinHandlerLists(*this);
+}
+
+void Component::SetWantsFixedUpdate(bool want) {
+    wantsFixedUpdate_ = want;
+    if (live_) Scene::Current().JoinHandlerLists(*this);
+}
+
+void Component::SetWantsLateUpdate(bool want) {
+    wantsLateUpdate_ = want;
+    if (live_) Scene::Current().JoinHandlerLists(*this);
+}
+
 bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
 
 void Component::SetEnabled(bool enabled) {

@@ -85,8 +85,18 @@ public:
     void SetWantsContacts(bool want);
     void SetWantsContactStay(bool want);
 
+    bool wantsUpdate() const { return wantsUpdate_; }
+    bool wantsFixedUpdate() const { return wantsFixedUpdate_; }
+    bool wantsLateUpdate() const { return wantsLateUpdate_; }
+    // Switch OnUpdate / OnFixedUpdate / OnLateUpdate on or off at once, also from inside a handler
+    // while its list is walked: switched off, it is not called again; switched on during a pass, it
+    // runs from the next pass. The wish lasts through deactivation and reuse from the pool.
+    void SetWantsUpdate(bool want);
+    void SetWantsFixedUpdate(bool want);
+    void SetWantsLateUpdate(bool want);
+
 protected:
-    // Engine components that need no per-frame calls clear these in their constructor.
+    // The wishes to start with; components that need no per-frame calls clear them in their constructor.
     bool wantsUpdate_ = true, wantsFixedUpdate_ = true, wantsLateUpdate_ = true;
     bool reportsState_ = false;  // Describe adds to the game state
 

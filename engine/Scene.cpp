@@ -115,11 +115,21 @@ void Scene::Deactivate(GameObject& root) {
 
 void Scene::EnableComponent(Component& c) {
     c.live_ = true;
-    if (c.wantsUpdate_) update_.Add(&c, c.updateIndex_);
-    if (c.wantsFixedUpdate_) fixed_.Add(&c, c.fixedIndex_);
-    if (c.wantsLateUpdate_) late_.Add(&c, c.lateIndex_);
+    JoinHandlerLists(c);
     if (!c.started_) pendingStart_.push_back(&c);
     c.OnEnable();
+}
+
+void Scene::JoinHandlerLists(Component& c) {
+    auto join = [](HandlerList& list, Component& c, bool want, int32_t& index) {
+        if (want)
+            list.Add(&c, index);
+        else
+            list.Remove(index);
+    };
+    join(update_, c, c.wantsUpdate_, c.updateIndex_);
+    join(fixed_, c, c.wantsFixedUpdate_, c.fixedIndex_);
+    join(late_, c, c.wantsLateUpdate_, c.lateIndex_);
 }
 
 void Scene::DisableComponent(Component& c) {

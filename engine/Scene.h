@@ -63,6 +63,7 @@ private:
     void Activate(GameObject& obj);    // the object just became active in hierarchy
     void Deactivate(GameObject& obj);  // the object just became inactive in hierarchy
     void EnableComponent(Component& c);
+    void JoinHandlerLists(Component& c);  // in or out of each list as the live component wishes
     void DisableComponent(Component& c);
     template <class F> void RunList(HandlerList& list, int32_t Component::*indexField, F&& call);
 

@@ -157,6 +157,29 @@ TEST_F(BaseDotElementTest, AReusedItemHasItsSavedBodySettingsAndNoCountdown) {
     EXPECT_EQ(e->baseDotElementData->position, (engine::Vec3{1, 2, 0}));
 }
 
+TEST_F(BaseDotElementTest, AnItemAtRestLeavesTheUpdateListUntilItFallsAway) {
+    GameObject* stone = Spawn(T::Stone, {0, 2});
+    auto* e = stone->GetComponent<BaseDotElement>();
+    Wait(0.1f);
+    EXPECT_FALSE(e->wantsUpdate()) << "nothing to count down";
+    e->DespawnGameObect();
+    EXPECT_TRUE(e->wantsUpdate());
+    Wait(e->lifeTime + 0.1f);
+    ASSERT_FALSE(stone->activeSelf()) << "the countdown ran";
+
+    ASSERT_EQ(Spawn(T::Stone, {0, 2}), stone);
+    Wait(0.1f);
+    EXPECT_FALSE(e->wantsUpdate()) << "reused and at rest again";
+    e->DespawnGameObect();
+    Wait(e->lifeTime + 0.1f);
+    EXPECT_FALSE(stone->activeSelf()) << "and it falls away again";
+
+    // A block that burns has per-frame work of its own: it keeps its update at rest.
+    GameObject* coal = Spawn(T::Coal, {1, 2});
+    Wait(0.1f);
+    EXPECT_TRUE(coal->GetComponent<BaseDotElement>()->wantsUpdate());
+}
+
 TEST_F(BaseDotElementTest, GunpowderBurstsIntoFewerSparksTheMoreThereAre) {
     const struct {
         const char* igniter;

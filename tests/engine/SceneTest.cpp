@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/ObjectPool.h"
+#include "engine/Prefab.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 
@@ -119,6 +123,106 @@ TEST_F(SceneTest, RecursiveFindPrefersDirectChildrenOverDeeperMatches) {
     EXPECT_EQ(root->transform().FindRecursive("target"), &shallow->transform());
     EXPECT_EQ(second->transform().FindRecursive("target"), &direct->transform());
     EXPECT_EQ(root->transform().FindRecursive("nothing"), nullptr);
+}
+
+// Counts its per-frame calls and notes its updates; may run an action from inside its update.
+struct Switcher : Component {
+    std::string tag;
+    int updates = 0, fixeds = 0, lates = 0;
+    std::function<void()> once;  // run inside the next update, then dropped
+    explicit Switcher(std::string t = "s") : tag(std::move(t)) {}
+    void OnUpdate() override {
+        ++updates;
+        Note(tag);
+        if (auto action = std::exchange(once, nullptr)) action();
+    }
+    void OnFixedUpdate() override { ++fixeds; }
+    void OnLateUpdate() override { ++lates; }
+};
+
+// One frame with exactly one physics step.
+void Frame(Engine& engine) { engine.Tick(Time::FIXED_STEP); }
+
+TEST_F(SceneTest, EachUpdateWishSwitchesAtOnceAndLastsThroughDeactivation) {
+    struct Kind {
+        const char* name;
+        void (Component::*set)(bool);
+        int Switcher::*calls;
+    };
+    const Kind kinds[] = {{"update", &Component::SetWantsUpdate, &Switcher::updates},
+                          {"fixed", &Component::SetWantsFixedUpdate, &Switcher::fixeds},
+                          {"late", &Component::SetWantsLateUpdate, &Switcher::lates}};
+    for (const Kind& k : kinds) {
+        GameObject* obj = engine.scene.CreateObject(k.name);
+        auto* s = obj->AddComponent<Switcher>();
+        Frame(engine);
+        ASSERT_EQ(s->*k.calls, 1) << k.name;
+        (s->*k.set)(false);
+        Frame(engine);
+        EXPECT_EQ(s->*k.calls, 1) << k.name << ": off";
+        EXPECT_EQ(s->updates + s->fixeds + s->lates, 5) << k.name << ": the other two still run";
+        (s->*k.set)(true);
+        Frame(engine);
+        EXPECT_EQ(s->*k.calls, 2) << k.name << ": on again";
+
+        (s->*k.set)(false);
+        obj->SetActive(false);
+        obj->SetActive(true);
+        Frame(engine);
+        EXPECT_EQ(s->*k.calls, 2) << k.name << ": still off after reactivation";
+        obj->SetActive(false);
+        (s->*k.set)(true);  // switched on while inactive
+        Frame(engine);
+        EXPECT_EQ(s->*k.calls, 2) << k.name << ": an inactive object is not called";
+        obj->SetActive(true);
+        Frame(engine);
+        EXPECT_EQ(s->*k.calls, 3) << k.name << ": on once it is active again";
+        Destroy(obj);
+    }
+}
+
+TEST_F(SceneTest, SwitchingFromInsideTheUpdatePass) {
+    GameObject* obj = engine.scene.CreateObject("o");
+    auto* a = obj->AddComponent<Switcher>("a");
+    auto* b = obj->AddComponent<Switcher>("b");
+    auto* c = obj->AddComponent<Switcher>("c");
+    auto* d = obj->AddComponent<Switcher>("d");
+    a->once = [&] { b->SetWantsUpdate(false); };  // one that has not run yet
+    c->once = [&] {
+        a->SetWantsUpdate(false);  // one that ran already: off and on again
+        a->SetWantsUpdate(true);
+    };
+    d->once = [&] { d->SetWantsUpdate(false); };  // itself
+    Frame(engine);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "c", "d"})) << "b skipped, a not called twice";
+    log.clear();
+    Frame(engine);
+    EXPECT_EQ(log, (std::vector<std::string>{"c", "a"})) << "a runs again, behind those that stayed";
+    log.clear();
+    c->once = [&] { b->SetWantsUpdate(true); };
+    Frame(engine);
+    EXPECT_EQ(log, (std::vector<std::string>{"c", "a"})) << "switched on during a pass: from the next one";
+    log.clear();
+    Frame(engine);
+    EXPECT_EQ(log, (std::vector<std::string>{"c", "a", "b"}));
+}
+
+TEST_F(SceneTest, UpdateWishesLastThroughAPoolReturnAndReuse) {
+    Prefab prefab("Grain", [](GameObject& g) { g.AddComponent<Switcher>(); });
+    GameObject* obj = ObjectPool::Spawn(prefab, {});
+    auto* s = obj->GetComponent<Switcher>();
+    Frame(engine);
+    s->once = [&] { s->SetWantsUpdate(false); };
+    Frame(engine);
+    ObjectPool::Return(obj);
+    ASSERT_EQ(ObjectPool::Spawn(prefab, {}), obj);
+    Frame(engine);
+    EXPECT_EQ(s->updates, 2) << "reused, it is still off";
+    ObjectPool::Return(obj);
+    s->SetWantsUpdate(true);  // while in the pool
+    ASSERT_EQ(ObjectPool::Spawn(prefab, {}), obj);
+    Frame(engine);
+    EXPECT_EQ(s->updates, 3);
 }
 
 TEST(EulerTest, RoundTripsAngles) {
