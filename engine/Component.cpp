@@ -51,8 +51,8 @@ void Component::CheckWishes() const {
     if (!contacts && !stays) return;
     static std::unordered_set<std::type_index> warned;
     if (!warned.insert(std::type_index(typeid(*this))).second) return;
-    Log::Warning("component " + ClassName(typeid(*this)) + " on '" + gameObject_->name() +
-                 "' overrides " + (contacts ? "contact" : "stay") + " handlers but never asked for them (" +
+    Log::Warning("component " + ClassName(typeid(*this)) + " on '" + gameObject_->name() + "' overrides " +
+                 (contacts ? "contact" : "stay") + " handlers but never asked for them (" +
                  (contacts ? "SetWantsContacts" : "SetWantsContactStay") + "): they are not called");
 }
 

@@ -126,12 +126,14 @@ private:
 
 // Which contact handlers T (or a class between it and Component) overrides.
 template <class T> constexpr uint8_t Component::OverriddenHandlers() {
-    constexpr bool contacts = !std::is_same_v<decltype(&T::OnCollisionEnter), decltype(&Component::OnCollisionEnter)> ||
-                              !std::is_same_v<decltype(&T::OnCollisionExit), decltype(&Component::OnCollisionExit)> ||
-                              !std::is_same_v<decltype(&T::OnTriggerEnter), decltype(&Component::OnTriggerEnter)> ||
-                              !std::is_same_v<decltype(&T::OnTriggerExit), decltype(&Component::OnTriggerExit)>;
-    constexpr bool stays = !std::is_same_v<decltype(&T::OnCollisionStay), decltype(&Component::OnCollisionStay)> ||
-                           !std::is_same_v<decltype(&T::OnTriggerStay), decltype(&Component::OnTriggerStay)>;
+    constexpr bool contacts =
+        !std::is_same_v<decltype(&T::OnCollisionEnter), decltype(&Component::OnCollisionEnter)> ||
+        !std::is_same_v<decltype(&T::OnCollisionExit), decltype(&Component::OnCollisionExit)> ||
+        !std::is_same_v<decltype(&T::OnTriggerEnter), decltype(&Component::OnTriggerEnter)> ||
+        !std::is_same_v<decltype(&T::OnTriggerExit), decltype(&Component::OnTriggerExit)>;
+    constexpr bool stays =
+        !std::is_same_v<decltype(&T::OnCollisionStay), decltype(&Component::OnCollisionStay)> ||
+        !std::is_same_v<decltype(&T::OnTriggerStay), decltype(&Component::OnTriggerStay)>;
     return (contacts ? CONTACT_HANDLERS : 0) | (stays ? STAY_HANDLERS : 0);
 }
 

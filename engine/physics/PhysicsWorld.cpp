@@ -705,7 +705,8 @@ bool PhysicsWorld::Impl::DeliverSide(const ContactEvent& e, bool sideB) {
     for (int r = 0; r < count; ++r) {
         GameObject* obj = receivers[r];
         // Handlers may add components or deactivate the object: re-check on every call.
-        for (size_t i = 0; i < obj->components().size() && obj->contactListeners() && obj->activeInHierarchy(); ++i) {
+        for (size_t i = 0;
+             i < obj->components().size() && obj->contactListeners() && obj->activeInHierarchy(); ++i) {
             Component* c = obj->components()[i].get();
             if (e.kind == ContactEvent::Stay) {
                 if (!c->wantsContactStay()) continue;

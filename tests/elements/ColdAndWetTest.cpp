@@ -157,9 +157,7 @@ TEST_F(ColdAndWetTest, SnowOnBurningCoalOnlyChangesItsFlameWhileIcePutsItOut) {
         Spawn(cold, at + Vec2{0, cold == T::Snow ? 0.35f : 0.15f});
         GameObject* lava = Spawn(T::Lava, at + Vec2{0.2f, 0});  // beside it, under the same cold
         if (cold == T::Snow) {
-            ASSERT_GT(
-                WaitUntil([&] { return !first || !first->activeSelf(); }, 2),
-                0);
+            ASSERT_GT(WaitUntil([&] { return !first || !first->activeSelf(); }, 2), 0);
             EXPECT_TRUE(coal->isFiring) << "snow does not put coal out";
             Tick();
             EXPECT_TRUE(coal->Flame()) << "a new flame on the next frame";

@@ -141,7 +141,9 @@ struct Switcher : Component {
 };
 
 // One frame with exactly one physics step.
-void Frame(Engine& engine) { engine.Tick(Time::FIXED_STEP); }
+void Frame(Engine& engine) {
+    engine.Tick(Time::FIXED_STEP);
+}
 
 TEST_F(SceneTest, EachUpdateWishSwitchesAtOnceAndLastsThroughDeactivation) {
     struct Kind {

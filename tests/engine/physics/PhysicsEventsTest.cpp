@@ -185,7 +185,8 @@ TEST_F(PhysicsEventsTest, DebugBuildsNameEachClassThatOverridesContactHandlersWi
     ASSERT_EQ(warnings.size(), 2u) << "once per class";
     EXPECT_NE(warnings[0].find("ForgetfulListener"), std::string::npos) << warnings[0];
     EXPECT_NE(warnings[0].find("SetWantsContacts"), std::string::npos) << warnings[0];
-    EXPECT_NE(warnings[1].find("ForgetfulStayer"), std::string::npos) << "made from a template: " << warnings[1];
+    EXPECT_NE(warnings[1].find("ForgetfulStayer"), std::string::npos)
+        << "made from a template: " << warnings[1];
     EXPECT_NE(warnings[1].find("SetWantsContactStay"), std::string::npos) << warnings[1];
 }
 
