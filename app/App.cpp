@@ -189,11 +189,15 @@ void App::AddCoreVerbs() {
     runner_.AddVerb(
         "key",
         [](C c, std::string& why) {
-            if (c.args.size() != 1 || c.args[0] != "back") why = "knows only 'key back'";
+            if (c.args.size() != 1 || (c.args[0] != "back" && c.args[0] != "space"))
+                why = "knows only 'key back' and 'key space'";
             return why.empty();
         },
-        [&input](C) {
-            input.FeedBackKey();
+        [&input](C c) {
+            if (c.args[0] == "back")
+                input.FeedBackKey();
+            else
+                input.FeedSpaceKey();
             return VerbOutcome::Frames(1);
         });
     runner_.AddVerb(

@@ -1,23 +1,67 @@
 #include "ui/SceneMgr.h"
 
+#include <string>
+#include <vector>
+
 #include "core/GameMgr.h"
 #include "core/GeneralVariables.h"
 #include "engine/Application.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIScreen.h"
+#include "engine/ui/UISystem.h"
 #include "services/AdsMgr.h"
 #include "services/AppVersion.h"
 #include "services/RemoteConfigMgr.h"
 #include "core/PopupMgr.h"
 #include "world/OmbricDustMgr.h"
+#include "ui/UIGameplayOmbric.h"
 #include "world/ZoomController.h"
+
+#if defined(__APPLE__)
+#include <TargetConditionals.h>
+#endif
+
+#if defined(__ANDROID__) || (defined(TARGET_OS_IPHONE) && TARGET_OS_IPHONE)
+const bool SceneMgr::IS_PHONE = true;
+#else
+const bool SceneMgr::IS_PHONE = false;
+#endif
 
 namespace {
 
-engine::Routine ieWatchBackKey(bool isHome) {
+// Every dialog and popup the back key can close, with the button that backs out of it.
+struct BackButton {
+    PopupName popup;
+    const char* button;
+};
+constexpr BackButton BACK_BUTTONS[] = {
+    {PopupName::PopupPause, "bt_resume"},      {PopupName::PopupRate, "bt_back"},
+    {PopupName::PopupUpdateApp, "bt_close"},   {PopupName::PopupSaveLoad, "bt_close"},
+    {PopupName::PopupLoad, "bt_close"},        {PopupName::PopupConfirmSave, "bt_cancel"},
+    {PopupName::PopupConfirmClear, "bt_cancel"}, {PopupName::PopupChooseDefaultMap, "bt_close"},
+};
+
+// The topmost shown dialog and the button that backs out of it, or nulls.
+engine::UIScreen* TopDialog(const PopupMgr& popups, const char** button) {
+    std::vector<engine::UIScreen*> shown;  // canvases in sort order, each one's screens in child order
+    engine::UISystem::GetShownScreens(shown);
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+        for (const BackButton& b : BACK_BUTTONS)
+            if (popups.GetShown(b.popup) == &(*it)->gameObject()) {
+                if (button) *button = b.button;
+                return *it;
+            }
+    return nullptr;
+}
+
+engine::Routine ieWatchKeys(SceneMgr& scenes, bool isHome) {
     co_await engine::WaitForSeconds(SceneMgr::WATCH_DELAY);
     while (true) {
-        if (engine::Input::GetBackKeyDown() && isHome) engine::Application::Quit();
+        if (engine::Input::GetBackKeyDown()) scenes.OnBackKey(isHome);
+        if (engine::Input::GetSpaceKeyDown() && !isHome) scenes.OnSpaceKey();
         co_await engine::WaitNextFrame();
     }
 }
@@ -56,7 +100,7 @@ void SceneMgr::LoadSceneHome() {
     popups.HidePopUp(PopupName::UIGameplayBattle);
     popups.HidePopUp(PopupName::UIGameplayZombie);
     StopWatchers();
-    homeWatcher_ = gameMgr.StartRoutine(ieWatchBackKey(true));
+    homeWatcher_ = gameMgr.StartRoutine(ieWatchKeys(*this, true));
     if (IsUpdateWanted()) gameMgr.StartRoutine(ieOfferUpdate(gameMgr));
 }
 
@@ -74,6 +118,41 @@ void SceneMgr::LoadGameplayOmbric() {
     gv.isLockGameplay = false;
     if (OmbricDustMgr::instance) OmbricDustMgr::instance->EnterGamelay();
     StopWatchers();
-    gameplayWatcher_ = gameMgr.StartRoutine(ieWatchBackKey(false));
+    gameplayWatcher_ = gameMgr.StartRoutine(ieWatchKeys(*this, false));
     AdsMgr::Show(AdsNetwork::Applovin, AdsType::Banner);
+}
+
+UIGameplayOmbric* SceneMgr::Toolbar() const {
+    engine::GameObject* obj = gameMgr.popupMgr->GetShown(PopupName::UIGameplayOmbric);
+    return obj ? obj->GetComponent<UIGameplayOmbric>() : nullptr;
+}
+
+bool SceneMgr::IsDialogShown() const {
+    return TopDialog(*gameMgr.popupMgr, nullptr) != nullptr;
+}
+
+bool SceneMgr::CloseTopDialog() {
+    const char* name = nullptr;
+    engine::UIScreen* dialog = TopDialog(*gameMgr.popupMgr, &name);
+    if (!dialog) return false;
+    if (auto* button = dialog->FindPart<engine::Button>(name, true); button && button->isActiveAndEnabled())
+        button->Click();
+    else
+        engine::Log::Warning("SceneMgr: '" + dialog->screenName() + "' has no '" + name + "' to close it with");
+    return true;  // the key was for the dialog either way
+}
+
+void SceneMgr::OnBackKey(bool isHome) {
+    if (CloseTopDialog()) return;
+    if (isHome) {
+        engine::Application::Quit();
+        return;
+    }
+    if (isBackPausing)
+        if (UIGameplayOmbric* toolbar = Toolbar()) toolbar->OnClickPause();
+}
+
+void SceneMgr::OnSpaceKey() {
+    if (IsDialogShown()) return;
+    if (UIGameplayOmbric* toolbar = Toolbar()) toolbar->OnClickStop();
 }

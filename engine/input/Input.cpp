@@ -36,14 +36,16 @@ void Input::FeedPointerUp() {
 }
 void Input::FeedTouchCount(int touches) { touchCount_ = touches < 0 ? 0 : touches; }
 void Input::FeedBackKey() { pendingBack_ = true; }
+void Input::FeedSpaceKey() { pendingSpace_ = true; }
 void Input::FeedZoom(float delta) { pendingZoom_ += delta; }
 
 void Input::BeginFrame() {
     downThisFrame_ = pendingDown_;
     upThisFrame_ = pendingUp_;
     backThisFrame_ = pendingBack_;
+    spaceThisFrame_ = pendingSpace_;
     zoom_ = pendingZoom_;
-    pendingDown_ = pendingUp_ = pendingBack_ = false;
+    pendingDown_ = pendingUp_ = pendingBack_ = pendingSpace_ = false;
     pendingZoom_ = 0;
 }
 

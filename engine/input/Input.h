@@ -1,5 +1,6 @@
 #pragma once
-// Touch and mouse input reduced to one primary pointer, a touch count, pinch, and the back key.
+// Touch and mouse input reduced to one primary pointer, a touch count, pinch, the back key and, where
+// there is a keyboard, the space bar.
 // Platforms (window or script) feed events; game code reads the state of the current frame.
 #include <vector>
 
@@ -29,6 +30,7 @@ public:
     void FeedPointerUp();
     void FeedTouchCount(int touches);
     void FeedBackKey();
+    void FeedSpaceKey();
     void FeedZoom(float delta);  // mouse wheel notches or pinch steps; positive zooms in
 
     // State of this frame.
@@ -38,6 +40,7 @@ public:
     static Vec2 pointerPosition() { return Get().position_; }       // screen pixels
     static int touchCount() { return Get().touchCount_; }
     static bool GetBackKeyDown() { return Get().backThisFrame_; }
+    static bool GetSpaceKeyDown() { return Get().spaceThisFrame_; }
     static float zoomDelta() { return Get().zoom_; }
     // The object whose collider was under the pointer when the current press began, if any.
     static GameObject* pressedObject() { return Get().pressed_.Get(); }
@@ -50,8 +53,8 @@ public:
 private:
     Vec2 position_{}, lastDispatch_{};
     bool held_ = false, downThisFrame_ = false, upThisFrame_ = false;
-    bool pendingDown_ = false, pendingUp_ = false, pendingBack_ = false;
-    bool backThisFrame_ = false;
+    bool pendingDown_ = false, pendingUp_ = false, pendingBack_ = false, pendingSpace_ = false;
+    bool backThisFrame_ = false, spaceThisFrame_ = false;
     int touchCount_ = 0;
     float pendingZoom_ = 0, zoom_ = 0;
     ObjectRef pressed_;

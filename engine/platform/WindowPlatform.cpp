@@ -183,6 +183,8 @@ bool WindowPlatform::Handle(const SDL_Event& e, Input& input) {
             if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK ||
                                   e.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
                 input.FeedBackKey();
+            else if (!e.key.repeat && e.key.keysym.sym == SDLK_SPACE)
+                input.FeedSpaceKey();
             break;
         default:
             break;

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Registration.h"
 #include "app/GameBootstrap.h"
@@ -57,6 +58,14 @@ public:
     }
     bool Shown(PopupName p) const { return game->popupMgr->IsShown(p); }
     GeneralVariables& gv() { return *game->generalVariables; }
+    void Back() {
+        engine->input.FeedBackKey();
+        Tick(3);
+    }
+    void Space() {
+        engine->input.FeedSpaceKey();
+        Tick(3);
+    }
 };
 
 TEST_F(ShellTest, StartUpEndsOnTheHomeAndPlayOpensGameplayOnTheChosenMap) {
@@ -109,22 +118,94 @@ TEST_F(ShellTest, PauseStopsTheWorldAndHomeClearsItAndReturns) {
     EXPECT_FALSE(gv().isLockGameplay);
 }
 
-TEST_F(ShellTest, TheBackKeyQuitsFromHomeAndIsIgnoredInGameplay) {
-    Press("bt_ombricdust");
-    Wait(SceneMgr::WATCH_DELAY + 0.05f);
-    engine->input.FeedBackKey();
-    Tick(2);
-    EXPECT_FALSE(engine::Application::isQuitRequested());
-    EXPECT_FALSE(Shown(PopupName::UIHome));
-
+TEST_F(ShellTest, OnTheHomeScreenTheBackKeyClosesAPopupFirstAndQuitsOnlyWhenNoneIsOpen) {
     game->sceneMgr->LoadSceneHome();
     engine->input.FeedBackKey();  // too early: the watcher waits before it listens
     Tick(2);
     EXPECT_FALSE(engine::Application::isQuitRequested());
     Wait(SceneMgr::WATCH_DELAY + 0.05f);
-    engine->input.FeedBackKey();
-    Tick(2);
+
+    // the rate prompt goes as its "later" button does; the update prompt as its close button
+    game->popupMgr->ShowPopup(PopupName::PopupRate, CanvasType::CanvasPopupGeneral);
+    Back();
+    EXPECT_FALSE(Shown(PopupName::PopupRate));
+    EXPECT_EQ(game->prefsMgr->GetDislikeGame(), 1);
+    game->popupMgr->ShowPopup(PopupName::PopupUpdateApp, CanvasType::CanvasPopupGeneral);
+    game->popupMgr->ShowPopupText("Slot is empty!");  // a message is not a dialog: the key passes it by
+    Back();
+    EXPECT_FALSE(Shown(PopupName::PopupUpdateApp));
+    EXPECT_FALSE(engine::Application::isQuitRequested());
+    EXPECT_TRUE(Shown(PopupName::UIHome));
+
+    Back();
     EXPECT_TRUE(engine::Application::isQuitRequested());
+}
+
+TEST_F(ShellTest, InGameplayTheBackKeyClosesEachDialogAsItsCancelWouldAndElsePauses) {
+    Press("bt_ombricdust");
+    Wait(SceneMgr::WATCH_DELAY + 0.05f);
+    const int games = game->CountGame();
+    const struct {
+        PopupName dialog;
+        std::vector<std::string> presses;  // how a player opens it
+        std::vector<std::string> texts;    // what closing it says
+    } cases[] = {
+        {PopupName::PopupPause, {"bt_pause"}, {}},
+        {PopupName::PopupSaveLoad, {"bt_tool", "bt_saveMap"}, {}},
+        {PopupName::PopupLoad, {"bt_loadMap"}, {}},
+        {PopupName::PopupLoad, {"bt_loadMap", "bt_load"}, {"Slot is empty!"}},  // under its message
+        {PopupName::PopupChooseDefaultMap, {"bt_chooseMap"}, {}},
+        {PopupName::PopupConfirmClear, {"bt_clearOnTop"}, {}},
+        {PopupName::PopupConfirmSave, {}, {"Saving Failed !"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(PopupMgr::ResourcePath(c.dialog));
+        for (const std::string& b : c.presses) Press(b);
+        if (c.presses.empty()) game->popupMgr->ShowPopup(c.dialog, CanvasType::CanvasPopupGeneral);
+        Tick();
+        ASSERT_TRUE(Shown(c.dialog));
+        Back();
+        EXPECT_FALSE(Shown(c.dialog));
+        EXPECT_FALSE(game->sceneMgr->IsDialogShown());
+        EXPECT_TRUE(Shown(PopupName::UIGameplayOmbric));
+        EXPECT_EQ(engine::Time::timeScale(), 1);
+        EXPECT_FALSE(gv().isPauseGame);
+        EXPECT_FALSE(gv().isLockGameplay);
+        EXPECT_EQ(Texts(), c.texts);
+        Wait(1.6f);  // the messages leave
+    }
+    EXPECT_EQ(game->CountGame(), games) << "backing out of the clear question clears nothing";
+    EXPECT_FALSE(engine::Application::isQuitRequested());
+
+    // with nothing open: a desktop's Escape pauses, and closes the pause popup again
+    Back();
+    EXPECT_TRUE(Shown(PopupName::PopupPause));
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    Back();
+    EXPECT_FALSE(Shown(PopupName::PopupPause));
+    // a phone's back button is ignored there
+    game->sceneMgr->isBackPausing = false;
+    Back();
+    EXPECT_FALSE(game->sceneMgr->IsDialogShown());
+    EXPECT_TRUE(Shown(PopupName::UIGameplayOmbric));
+    EXPECT_FALSE(engine::Application::isQuitRequested());
+}
+
+TEST_F(ShellTest, TheSpaceBarPressesStopInGameplayWithNothingOpen) {
+    engine->input.FeedSpaceKey();
+    Tick(2);
+    EXPECT_EQ(engine::Time::timeScale(), 1) << "not on the home screen";
+    Press("bt_ombricdust");
+    Wait(SceneMgr::WATCH_DELAY + 0.05f);
+    Space();
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    Space();
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    Press("bt_clearOnTop");
+    ASSERT_EQ(engine::Time::timeScale(), 0);  // the dialog holds the world still itself
+    Space();
+    EXPECT_EQ(engine::Time::timeScale(), 0) << "the stop button behind the dialog was pressed";
+    EXPECT_TRUE(Shown(PopupName::PopupConfirmClear));
 }
 
 TEST_F(ShellTest, TwoTextMessagesAreBothShownAndEachLeavesOnItsOwnTime) {
