@@ -12,6 +12,7 @@
 #include "engine/Prefab.h"
 #include "engine/Transform.h"
 #include "engine/ui/ScrollList.h"
+#include "engine/ui/UIRect.h"
 #include "engine/ui/UISystem.h"
 #include "maps/MapPreview.h"
 
@@ -57,6 +58,10 @@ void SelectMapManager::SetUp() {
         engine::GameObject* made = previewTemplate->Instantiate({}, {}, &transform());
         if (!made) break;
         made->SetName("map" + std::to_string(previews.size()));
+        // A copy takes the size of the list's own previews (each list has its own).
+        auto* rect = made->GetComponent<engine::UIRect>();
+        auto* first = previews.empty() ? nullptr : previews.front()->GetComponent<engine::UIRect>();
+        if (rect && first) rect->SetSizeDelta(first->sizeDelta());
         Collect();
     }
     shownCount_ = 0;

@@ -5,8 +5,9 @@ clear confirmation, and the map preview template.
     tools/make_ui_dialogs.py      # writes resources/UI/Popup{SaveLoad,Load,ConfirmSave,ChooseDefaultMap,
                                   #        ConfirmClear}.json and resources/UI/MapPreview.json
 
-Every dialog is a card in the middle of the screen, small enough for a landscape phone (about 1786 canvas
-units tall) and wide enough for its 3 x 2 slot grid; its buttons are at least 150 units tall.
+Every dialog is a card in the middle of the screen that fits the lowest canvas (a landscape phone, about
+1786 units) and the narrowest (a tall phone, 1200 units) and holds its 3 x 2 slot grid; its buttons are at
+least 150 units tall.
 """
 import os
 import sys
@@ -18,11 +19,11 @@ import ui_maps  # noqa: E402
 HINT = "#5a6072"
 QUIET = "#b9bfcc"  # cancel buttons
 
-SLOT_CELL = (370, 320)
-SLOT_SPACING = (36, 36)
-SLOT_GRID = (3 * SLOT_CELL[0] + 2 * SLOT_SPACING[0], 2 * SLOT_CELL[1] + SLOT_SPACING[1])  # 1182 x 676
+SLOT_CELL = (320, 280)
+SLOT_SPACING = (30, 30)
+SLOT_GRID = ui_maps.grid_size(SLOT_CELL, SLOT_SPACING)  # 1020 x 590
 
-WIDE = 1320  # card width of the slot dialogs and the chooser
+WIDE = SAFE_WIDTH - 2 * MARGIN - 20  # card width of the slot dialogs and the chooser
 BUTTON_H = 180
 
 
@@ -42,18 +43,20 @@ def slots():
 
 def save_load():
     h = 300 + SLOT_GRID[1] + 60 + BUTTON_H + 70
-    return screen("PopupSaveLoad", "PopupSaveLoad", dim=True, children=dialog_panel((WIDE, h), "Save or Load", [
+    return screen("PopupSaveLoad", "PopupSaveLoad", dim=True,
+                  children=dialog_panel((WIDE, h), "Save or Load", has_close=True, children=[
         close_button(),
-        hint("Pick a slot, then save your world into it or load it back.", -205),
+        hint("Pick a slot, then save into it or load from it.", -205),
         slots(),
-        bottom_button("bt_load", "Load", -300, 540, SKY, "icon_load"),
-        bottom_button("bt_save", "Save", 300, 540, GRASS, "icon_save"),
+        bottom_button("bt_load", "Load", -250, 460, SKY, "icon_load"),
+        bottom_button("bt_save", "Save", 250, 460, GRASS, "icon_save"),
     ]))
 
 
 def load():
     h = 300 + SLOT_GRID[1] + 60 + BUTTON_H + 70
-    return screen("PopupLoad", "PopupLoad", dim=True, children=dialog_panel((WIDE, h), "Load a World", [
+    return screen("PopupLoad", "PopupLoad", dim=True,
+                  children=dialog_panel((WIDE, h), "Load a World", has_close=True, children=[
         close_button(),
         hint("Pick a saved world to play with.", -205),
         slots(),
@@ -71,7 +74,7 @@ def confirm_save():
                                                                              size=(940, 90)), FONT_SMALL + 4, HINT),
         bottom_button("bt_cancel", "Cancel", -250, 440, QUIET, caption_color=INK),
         bottom_button("bt_confirm", "Save", 250, 440, GRASS, "icon_check"),
-    ]))
+    ], title_size=FONT_TITLE - 8))
 
 
 def confirm_clear():
@@ -88,20 +91,23 @@ def confirm_clear():
 
 
 def choose_default_map():
-    item = (600, 660)
+    item = (580, 640)
     view_h = item[1] + 40
     h = 230 + view_h + 40 + BUTTON_H + 70
     arrow_y = 70 + BUTTON_H + 40 + view_h / 2
+    arrow_x = 30  # from the card's sides; the list lies between the arrows
     # Chevrons drawn as text: the kit has a back arrow but no forward one.
     arrows = [
         button(name, rect((x, 0), pos=(dx, arrow_y), size=(TOUCH, TOUCH), pivot=(x, 0.5)), glyph, NIGHT_2, WHITE,
                FONT_TITLE, sprite=CIRCLE)
-        for name, x, dx, glyph in (("bt_prev", 0, 40, "\u276e"), ("bt_next", 1, -40, "\u276f"))
+        for name, x, dx, glyph in (("bt_prev", 0, arrow_x, "\u276e"), ("bt_next", 1, -arrow_x, "\u276f"))
     ]
-    view = ui_maps.map_preview_list(item=item, r=rect((0.5, 0), pos=(0, 70 + BUTTON_H + 40), size=(WIDE - 40, view_h),
+    view_w = WIDE - 2 * (arrow_x + TOUCH + 20)
+    view = ui_maps.map_preview_list(item=item, r=rect((0.5, 0), pos=(0, 70 + BUTTON_H + 40), size=(view_w, view_h),
                                                       pivot=(0.5, 0)))
     return screen("PopupChooseDefaultMap", "PopupChooseDefaultMap", dim=True,
-                  children=dialog_panel((WIDE, h), "Choose a World", [
+                  children=dialog_panel((WIDE, h), "Choose a World", has_close=True, title_size=FONT_TITLE - 8,
+                                        children=[
                       close_button(),
                       view,
                       *arrows,

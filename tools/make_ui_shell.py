@@ -34,11 +34,15 @@ def canvases():
     ])
 
 
+POPUP_TEXT = (780, 140)
+
+
 def popup_text():
-    # A dark pill in the upper third; it lets touches through to what lies under it.
+    # A dark pill at the top edge, between gameplay's corner buttons and above every dialog card and
+    # panel title; it lets touches through to what lies under it.
     return node("PopupText", [stretch(), {"type": "BaseUI"}], [
-        node("content", [rect((0.5, 0.68), size=(1100, 150)), image(PANEL, [0.08, 0.09, 0.13, 0.88], border=32,
-                                                                    raycast=False)], [
+        node("content", [rect((0.5, 1), pos=(0, -MARGIN - 10), size=POPUP_TEXT, pivot=(0.5, 1)),
+                         image(PANEL, [0.08, 0.09, 0.13, 0.88], border=32, raycast=False)], [
             label("txt_content", "", stretch(20), FONT_BODY, "#ffeebb"),
         ]),
     ])
@@ -70,36 +74,49 @@ def top(y, size, x=0):
 
 
 def tab_button(name, caption, highlight, x):
-    return button(name, top(HOME_TABS_Y, (600, 150), x), caption, NIGHT_2, WHITE, FONT_BUTTON,
+    return button(name, top(HOME_TABS_Y, (HOME_TAB_W, 150), x), caption, NIGHT_2, WHITE, FONT_BUTTON,
                   children=[node(highlight, [stretch(-10), image(icon("marker_active"), SUN, border=32,
                                                                   raycast=False)])])
 
 
-# The home screen hangs from the top edge and keeps a fixed strip at the bottom for the play button,
-# so the same layout reads in a tall phone (2500 units) and a wide window (about 1790 units).
-HOME_LOGO_Y, HOME_TITLE_Y, HOME_TABS_Y, HOME_PANEL_TOP, HOME_PANEL_BOTTOM = 150, 350, 510, 610, 300
+# The home screen: a column (logo, title, tabs, the two panels) centred over a fixed strip at the bottom
+# for the play button. The column is as tall as the lowest canvas allows (a wide window, about 1786
+# units), so a tall phone (2500 and more) shows the same column with sky above and sand below it.
+HOME_LOGO_Y, HOME_TITLE_Y, HOME_TABS_Y, HOME_PANEL_TOP = 150, 350, 510, 610  # from the column's top
+HOME_PANEL_H = 860
+HOME_PLAY_STRIP = 300
+HOME_COLUMN_H = HOME_PANEL_TOP + HOME_PANEL_H
+HOME_PANEL_SIDE = 50  # the panels' distance from the screen's sides
+HOME_TAB_GAP = 20
+# The two tabs together are as wide as the panels on the narrowest screen.
+HOME_TAB_W = (SAFE_WIDTH - 2 * HOME_PANEL_SIDE - HOME_TAB_GAP) // 2
+assert HOME_COLUMN_H + HOME_PLAY_STRIP <= SAFE_HEIGHT
 
 
 def home_panel(name, title, body):
     """One of the two overlapping panels of the home screen."""
-    return node(name, [{"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
-                        "anchoredPosition": [0, (HOME_PANEL_BOTTOM - HOME_PANEL_TOP) / 2],
-                        "sizeDelta": [-100, -(HOME_PANEL_TOP + HOME_PANEL_BOTTOM)]}, panel_image(PAPER)], [
-        label("txt_panelTitle", title, rect((0.5, 1), pos=(0, -70), size=(1100, 110)), FONT_BODY + 8),
+    return node(name, [rect((0, 1), (1, 1), pos=(0, -HOME_PANEL_TOP), size=(-2 * HOME_PANEL_SIDE, HOME_PANEL_H),
+                            pivot=(0.5, 1)), panel_image(PAPER)], [
+        label("txt_panelTitle", title, rect((0.5, 1), pos=(0, -70), size=(1000, 110)), FONT_BODY + 8),
         body,
     ])
 
 
 def home(slot_list, map_list):
-    return screen("UIHome", "UIHome", children=[
-        node("background", [stretch(), image(icon("bg_home"), WHITE)]),
+    column = node("column", [rect((0, 0.5), (1, 0.5), size=(0, HOME_COLUMN_H))], [
         node("logo", [top(HOME_LOGO_Y, (460, 230)), image(icon("logo"), raycast=False, aspect=True)]),
-        label("txt_title", "Ombric Sandbox", top(HOME_TITLE_Y, (1300, 140)), 104, INK),
-        tab_button("bt_newGame", "New Game", "tab_newGame", -310),
-        tab_button("bt_loadGame", "Load Game", "tab_loadGame", 310),
+        label("txt_title", "Ombric Sandbox", top(HOME_TITLE_Y, (1100, 140)), 104, INK),
+        tab_button("bt_newGame", "New Game", "tab_newGame", -(HOME_TAB_W + HOME_TAB_GAP) / 2),
+        tab_button("bt_loadGame", "Load Game", "tab_loadGame", (HOME_TAB_W + HOME_TAB_GAP) / 2),
         home_panel("img_panelLoadGame", "Your saved worlds", slot_list),
         home_panel("img_panelNewGame", "Pick a world to play", map_list),
-        button("bt_ombricdust", rect((0.5, 0), pos=(0, HOME_PANEL_BOTTOM / 2), size=(680, 180)), "Play",
+    ])
+    above_play = {"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+                  "anchoredPosition": [0, HOME_PLAY_STRIP / 2], "sizeDelta": [0, -HOME_PLAY_STRIP]}
+    return screen("UIHome", "UIHome", children=[
+        node("background", [stretch(), image(icon("bg_home"), WHITE)]),
+        node("body", [above_play], [column]),
+        button("bt_ombricdust", rect((0.5, 0), pos=(0, HOME_PLAY_STRIP / 2), size=(680, 180)), "Play",
                GRASS, WHITE, FONT_TITLE, icon_sprite=icon("icon_play")),
     ])
 
@@ -130,7 +147,7 @@ def rate():
 
 
 def update_app():
-    return screen("PopupUpdateApp", "PopupUpdateApp", dim=True, children=dialog_panel((1100, 1000), "", [
+    return screen("PopupUpdateApp", "PopupUpdateApp", dim=True, children=dialog_panel((1100, 1000), None, [
         close_button(),
         node("icon", [rect((0.5, 1), pos=(0, -120), size=(170, 170)), image(icon("icon_update"), SKY, raycast=False,
                                                                             aspect=True)]),

@@ -92,22 +92,31 @@ TOP_MARGIN = 30               # the corner buttons from the screen's edges
 ITEM_BG = "#303c5c"
 ITEM_TEXT = "#eef1f8"
 TAB_BG = "#4f74ff"
-TAB_DIM = [0.06, 0.08, 0.14, 0.5]
+TAB_OFF = "#283352"  # an unchosen tab
+TAB_FONT = 32
 SCROLL_BG = "#141a2a"
 TOAST_BG = [0.08, 0.09, 0.13, 0.9]
 
-LABEL_WIDTH = ITEM[0] - 12
-LABEL_FONTS = (28, 26, 24, 22)  # the largest that fits wins
-CHAR_EM = 0.62                  # a generous average advance of the interface font, in em
+LABEL_WIDTH = ITEM[0] - 12     # the caption keeps 6 units from the card's edges
+LABEL_COMFORT = ITEM[0] - 30   # and 15 where a second line allows it
+LABEL_FONT = 23                # every caption's size: the longest names still fit two lines
+LABEL_LINES = 2
+# Room for the font's own rounding: a caption is drawn at a whole number of pixels, up to about 3 %
+# larger than asked on a small screen.
+LABEL_SLACK = 1.03
 
 
-def lines_of(tokens, font):
-    """Greedy wrap, as the text widget does, with an estimated width per character. Tokens are
-    (separator before, text): a space where the name has one, nothing between joined words."""
+def fits(line, width=LABEL_WIDTH):
+    return text_width(line, LABEL_FONT) * LABEL_SLACK <= width
+
+
+def lines_of(tokens, width):
+    """Greedy wrap, as the text widget does. Tokens are (separator before, text): a space where the
+    name has one, nothing between joined words."""
     lines, line = [], ""
     for sep, t in tokens:
         candidate = t if not line else line + sep + t
-        if line and len(candidate) * CHAR_EM * font > LABEL_WIDTH:
+        if line and not fits(candidate, width):
             lines.append(line)
             line = t
         else:
@@ -128,19 +137,17 @@ def split_camel(word):
 
 
 def fit_label(display):
-    """The button's caption and font size: at most two lines within the button (three at the smallest
-    size). A long one-word name may break between its joined words ("Sniper" / "Rifle"); the toast
-    shows the name as it is."""
+    """The button's caption: the name in at most two lines of one size, broken at spaces or, for a long
+    joined name, between its words ("Sniper" / "Rifle"). The toast shows the name as it is."""
     words = display.split(" ")
     whole = [(" ", w) for w in words]
     joined = [(" " if i == 0 else "", p) for w in words for i, p in enumerate(split_camel(w))]
-    for most_lines in (2, 3):
-        for font in LABEL_FONTS if most_lines == 2 else LABEL_FONTS[-1:]:
-            for tokens in (whole, joined):
-                lines = lines_of(tokens, font)
-                if len(lines) <= most_lines and all(len(l) * CHAR_EM * font <= LABEL_WIDTH for l in lines):
-                    return "\n".join(lines), font
-    return display, LABEL_FONTS[-1]
+    for width in (LABEL_COMFORT, LABEL_WIDTH):
+        for tokens in (whole, joined):
+            lines = lines_of(tokens, width)
+            if len(lines) <= LABEL_LINES and all(fits(l, width) for l in lines):
+                return "\n".join(lines)
+    sys.exit("make_ui_toolbar: the name %r does not fit an item button in %d lines" % (display, LABEL_LINES))
 
 
 def item_icon(type_name):
@@ -160,23 +167,28 @@ def item_button(type_name, display, button_name, category):
         marker(),
         node("icon", [rect((0.5, 1), pos=(0, -12), size=(104, 104), pivot=(0.5, 1)),
                       image(item_icon(type_name), raycast=False, aspect=True)]),
-        node("txt_name", [rect((0, 0), (1, 0), pos=(0, 4), size=(-12, 68), pivot=(0.5, 0)),
-                          text(*fit_label(display), ITEM_TEXT, "Center", wrap=True)]),
+        node("txt_name", [rect((0, 0), (1, 0), pos=(0, 4), size=(LABEL_WIDTH - ITEM[0], 60), pivot=(0.5, 0)),
+                          text(fit_label(display), LABEL_FONT, ITEM_TEXT, "Center", wrap=True)]),
         node("go_ads", [rect((1, 1), pos=(-4, -4), size=(66, 44), pivot=(1, 1)),
                         image(icon("badge_ads"), raycast=False, aspect=True)], active=False),
-        node("pump_icon", [rect((0, 1), pos=(8, -8), size=(28, 28), pivot=(0, 1)),
-                           image(icon("pump_inactive"), raycast=False, aspect=True)]),
+        # Lit on the one item a video unlocked last; hidden everywhere else.
+        node("pump_icon", [rect((0, 1), pos=(8, -8), size=(36, 36), pivot=(0, 1)),
+                           image(icon("pump_inactive"), raycast=False, aspect=True)], active=False),
     ])
 
 
 def tab_button(category, name, pictogram, caption):
+    if text_width(caption, TAB_FONT) > TAB_WIDE[0] - 16:
+        sys.exit("make_ui_toolbar: the tab caption %r is wider than a tab" % caption)
+    # The "inactive" plate lies under the pictogram and the caption: an unchosen tab is darker, its
+    # caption as easy to read as the chosen one's.
     return node(name, [rect(size=TAB_TALL), image(PANEL, TAB_BG, border=32), button_comp(),
                        {"type": "BtnTypeObject", "objectType": category}], [
+        node("inactive", [stretch(), image(PANEL, TAB_OFF, border=32, raycast=False)]),
         node("icon", [rect((0.5, 1), pos=(0, -8), size=(96, 96), pivot=(0.5, 1)),
                       image(icon(pictogram), raycast=False, aspect=True)]),
         node("txt_name", [rect((0, 0), (1, 0), pos=(0, 4), size=(-10, 44), pivot=(0.5, 0)),
-                          text(caption, 32, WHITE)]),
-        node("inactive", [stretch(), image(PANEL, TAB_DIM, border=32, raycast=False)]),
+                          text(caption, TAB_FONT, WHITE)]),
     ])
 
 

@@ -99,17 +99,29 @@ def map_preview_list(name="ScrollView", content="containMapPreview", count=MAP_C
                 [cont])
 
 
+def grid_size(cell, spacing, columns=3, rows=2):
+    return (columns * cell[0] + (columns - 1) * spacing[0], rows * cell[1] + (rows - 1) * spacing[1])
+
+
+HOME_LIST_TOP = 150  # both lists hang under the panel's title
+HOME_MAP_ITEM = (600, 660)
+HOME_SLOT_CELL = (330, 290)  # three across the home panel of the narrowest screen
+HOME_SLOT_SPACING = (30, 30)
+
+
 def home_slot_list():
     """The slots for the home screen's load panel (below its title)."""
-    return slot_list(r={"type": "UIRect", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5],
-                        "anchoredPosition": [0, -50], "sizeDelta": [3 * 370 + 2 * 36, 2 * 320 + 36]})
+    size = grid_size(HOME_SLOT_CELL, HOME_SLOT_SPACING)
+    return slot_list(cell=HOME_SLOT_CELL, spacing=HOME_SLOT_SPACING,
+                     r={"type": "UIRect", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
+                        "anchoredPosition": [0, -HOME_LIST_TOP], "sizeDelta": list(size)})
 
 
 def home_map_list():
     """The map previews for the home screen's new-game panel (below its title)."""
-    r = {"type": "UIRect", "anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "pivot": [0.5, 0.5],
-         "anchoredPosition": [0, -50], "sizeDelta": [-40, 740]}
-    return map_preview_list(r=r)
+    r = {"type": "UIRect", "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+         "anchoredPosition": [0, -HOME_LIST_TOP + 20], "sizeDelta": [-40, HOME_MAP_ITEM[1] + 40]}
+    return map_preview_list(item=HOME_MAP_ITEM, r=r)
 
 
 def map_preview_template():
