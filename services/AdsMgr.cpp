@@ -172,6 +172,13 @@ bool AdsMgr::IsLoaded(AdsNetwork n, AdsType t) {
     return instance && instance->CheckAdsLoaded(n, t);
 }
 
+bool AdsMgr::HasAdNetwork() {
+    if (!instance) return false;
+    for (const auto& n : instance->networks_)
+        if (n && n->IsAvailable()) return true;
+    return false;
+}
+
 REGISTER_COMPONENT(AdsMgr) {
     engine::ComponentRegistry::Get().Add<AdsMgr>("AdsMgr");
 }

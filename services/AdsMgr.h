@@ -46,6 +46,9 @@ public:
     static void Request(AdsNetwork n, AdsType t);
     static void Hide(AdsNetwork n);
     static bool IsLoaded(AdsNetwork n, AdsType t);
+    // Whether this platform has an ad network at all. Without one no video can ever be shown, so
+    // nothing waits for one (no item is locked).
+    static bool HasAdNetwork();
 
     void OnCreate() override;
     void OnDestroy() override;

@@ -12,6 +12,9 @@ public:
     using Callback = std::function<void()>;
     virtual ~BaseAds() = default;
 
+    // Whether the network exists on this platform at all (its SDK is built in), loaded ads or not.
+    virtual bool IsAvailable() const { return false; }
+
     virtual void Init() {}
     virtual void RequestBanner(AdditionAdsType) {}
     virtual void RequestCollapsibleBanner(AdditionAdsType) {}
@@ -36,7 +39,8 @@ public:
     virtual bool IsRewardVideoCanShow(AdditionAdsType) { return false; }
 };
 
-// The two networks. Their SDKs do not exist on this platform, so they keep the base behaviour.
+// The two networks. Their SDKs do not exist on this platform, so they keep the base behaviour and
+// are not available.
 class Admob : public BaseAds {};
 class Applovin : public BaseAds {};
 

@@ -34,8 +34,14 @@ bool BtnElementType::isAdsBadgeShown() const {
     return ads_ && ads_->activeSelf();
 }
 
-void BtnElementType::SetPump(const engine::Sprite* sprite) {
-    if (pump_) pump_->sprite = sprite;
+void BtnElementType::SetPump(const engine::Sprite* sprite, bool isShown) {
+    if (!pump_) return;
+    pump_->sprite = sprite;
+    pump_->gameObject().SetActive(isShown);
+}
+
+bool BtnElementType::isPumpShown() const {
+    return pump_ && pump_->gameObject().activeSelf();
 }
 
 const engine::Sprite* BtnElementType::pump() const {

@@ -1,6 +1,7 @@
 #pragma once
 // On every item button of the toolbar: the tab the item is shown under, and the button's markers
-// (the "active" frame under its first child, the "go_ads" badge and the "pump_icon" picture).
+// (the "active" frame under its first child, the "go_ads" badge and the "pump_icon" picture, which
+// is seen only while lit: on the item a video unlocked last).
 #include "core/SharedEnums.h"
 #include "engine/Component.h"
 
@@ -21,8 +22,9 @@ public:
     bool isActiveMarkerShown() const;
     void SetAdsBadge(bool isShown);
     bool isAdsBadgeShown() const;
-    void SetPump(const engine::Sprite* sprite);
+    void SetPump(const engine::Sprite* sprite, bool isShown);
     const engine::Sprite* pump() const;
+    bool isPumpShown() const;
 
 private:
     engine::GameObject* active_ = nullptr;

@@ -159,7 +159,7 @@ void UIGameplayOmbric::OnEnable() {
     if (GameMgr* game = GameMgr::instance) game->SetCountGame(game->CountGame() + 1);
     isFloorPlaced_ = false;
     StartRoutine(iePlaceFloor());
-    for (const ItemButton& item : itemButtons) item.info->SetAdsBadge(GameConfig::IsLocked(item.type));
+    for (const ItemButton& item : itemButtons) item.info->SetAdsBadge(IsLocked(item.type));
     for (auto& [type, tab] : dictButtonType) tab->SetInactive(true);
     isStopIconStopped_ = engine::Time::timeScale() != 0;  // forces the picture of the clock's state
     SyncStopIcon();
@@ -240,7 +240,7 @@ void UIGameplayOmbric::OnClickTab(ObjectType type) {
 void UIGameplayOmbric::OnClickElement(int index) {
     if (index < 0 || index >= static_cast<int>(itemButtons.size())) return;
     const ItemButton& item = itemButtons[static_cast<size_t>(index)];
-    if (GameConfig::IsLocked(item.type)) {
+    if (IsLocked(item.type)) {
         if (AdsMgr::IsLoaded(AdsNetwork::Applovin, AdsType::RewardVideo)) {
             // The reward may come after the screen was hidden, or shown again from the pool: find the
             // screen itself again then, whichever use of it is current.
@@ -281,14 +281,18 @@ void UIGameplayOmbric::UnlockElement(DotElementType type) {
     item->info->SetAdsBadge(false);
     const SpriteMgr* sprites = GameMgr::instance ? GameMgr::instance->spriteMgr : nullptr;
     for (const ItemButton& b : itemButtons) {
-        b.info->SetPump(sprites ? sprites->sprite_pump_deactive : nullptr);
+        b.info->SetPump(sprites ? sprites->sprite_pump_deactive : nullptr, false);
         b.info->SetActiveMarker(false);
     }
     SetToolMarker(bt_eraser, false);
     item->info->SetActiveMarker(true);
-    item->info->SetPump(sprites ? sprites->sprite_pump_active : nullptr);
+    item->info->SetPump(sprites ? sprites->sprite_pump_active : nullptr, true);
     if (OmbricDustMgr* dust = Dust()) dust->SelectElement(type);
     ShowToast(GameConfig::DisplayName(type).value_or(""));
+}
+
+bool UIGameplayOmbric::IsLocked(DotElementType type) {
+    return GameConfig::IsLocked(type) && AdsMgr::HasAdNetwork();
 }
 
 bool UIGameplayOmbric::IsInterReady() const {

@@ -71,6 +71,8 @@ public:
     void OnClickElement(int index);
     // What a completed rewarded video does for a locked item.
     void UnlockElement(DotElementType type);
+    // Locked until a video unlocks it; only where the platform has an ad network to show one.
+    static bool IsLocked(DotElementType type);
     // An interstitial is due: the configuration allows it, 90 game seconds have passed since gameplay
     // was entered from the home screen, and one is loaded.
     bool IsInterReady() const;

@@ -21,6 +21,7 @@ class StockedAds : public TavrinFramework::BaseAds {
 public:
     std::vector<std::string>* calls;
     explicit StockedAds(std::vector<std::string>* out) : calls(out) {}
+    bool IsAvailable() const override { return true; }
     void ShowBanner(AdditionAdsType) override { calls->push_back("banner"); }
     void HideBanner(AdditionAdsType) override { calls->push_back("hideBanner"); }
     void HideCollapBanner(AdditionAdsType) override { calls->push_back("hideCollap"); }
@@ -66,6 +67,7 @@ TEST_F(AdsMgrTest, CallsReachTheirNetworkAndTheGateStopsThem) {
     EXPECT_EQ(log.Count("SHowADs BAnner: Applovin", engine::LogLevel::Info), 1);
     EXPECT_TRUE(AdsMgr::IsLoaded(AdsNetwork::Applovin, AdsType::Interstitial));
     EXPECT_FALSE(AdsMgr::IsLoaded(AdsNetwork::Applovin, AdsType::OpenAd));
+    EXPECT_TRUE(AdsMgr::HasAdNetwork());
 
     // an animation event asks for an interstitial through the facade
     ASSERT_TRUE(AnimationTriggerBaseEvent::showInterstitial);
@@ -96,6 +98,10 @@ TEST_F(AdsMgrTest, TheBuiltInNetworksHaveNoAdsAndCallersGoOn) {
             EXPECT_FALSE(AdsMgr::IsLoaded(n, t));
         }
     EXPECT_FLOAT_EQ(AdsMgr::instance->GetHeightBanner(AdsNetwork::Admob, 1000), 60);
+    EXPECT_FALSE(AdsMgr::HasAdNetwork());
+    // one network is enough
+    AdsMgr::instance->SetNetwork(AdsNetwork::Admob, std::make_unique<StockedAds>(&admob));
+    EXPECT_TRUE(AdsMgr::HasAdNetwork());
     engine->Run(200, 1.0f / 60);  // the app-open ad at 3 s of real time finds nothing and nothing breaks
     EXPECT_EQ(log.Count("analytics: OpenGame_version_", engine::LogLevel::Info), 2);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,7 @@ TEST_F(ToolbarTest, ARewardedVideoUnlocksTheItemAndOnlyUnlockingChangesThePumpIc
     const std::vector<const engine::Sprite*> start = Pumps();
     PressItem(DotElementType::Human1);
     EXPECT_EQ(Pumps(), start);  // an ordinary choice leaves them
+    EXPECT_TRUE(ShownPumps().empty());  // and none is seen before an unlock
 
     PressItem(DotElementType::TeddyBear);
     EXPECT_EQ(ads->rewardVideosShown, 1);
@@ -164,6 +166,7 @@ TEST_F(ToolbarTest, ARewardedVideoUnlocksTheItemAndOnlyUnlockingChangesThePumpIc
     EXPECT_TRUE(Item(DotElementType::HuggyBlue).info->isAdsBadgeShown());  // the others stay locked
     for (const auto& item : Toolbar()->itemButtons)
         EXPECT_EQ(item.info->pump(), item.type == DotElementType::TeddyBear ? pumpActive : pumpInactive);
+    EXPECT_EQ(ShownPumps(), std::vector<DotElementType>{DotElementType::TeddyBear});
     EXPECT_EQ(ActiveMarkers(), std::vector<DotElementType>{DotElementType::TeddyBear});
     EXPECT_EQ(dust->elementSelected, DotElementType::TeddyBear);
     EXPECT_TRUE(dust->IsSpawnElement());
@@ -176,6 +179,24 @@ TEST_F(ToolbarTest, ARewardedVideoUnlocksTheItemAndOnlyUnlockingChangesThePumpIc
     EXPECT_EQ(ads->rewardVideosShown, 1);
     EXPECT_EQ(dust->elementSelected, DotElementType::TeddyBear);
     EXPECT_EQ(Pumps(), unlocked);
+    EXPECT_EQ(ShownPumps(), std::vector<DotElementType>{DotElementType::TeddyBear});
+}
+
+// Where no ad network exists a video can never be shown: the catalog's locked items are free to use
+// and carry no badge.
+TEST_F(ToolbarTest, WithoutAnAdNetworkNothingIsLocked) {
+    AdsMgr::instance->SetNetwork(AdsNetwork::Applovin, std::make_unique<TavrinFramework::Applovin>());
+    ASSERT_FALSE(AdsMgr::HasAdNetwork());
+    OpenGameplay();
+    for (const auto& item : Toolbar()->itemButtons)
+        EXPECT_FALSE(item.info->isAdsBadgeShown()) << GameConfig::ToolbarButton(item.type);
+    ASSERT_TRUE(GameConfig::IsLocked(DotElementType::TeddyBear));  // the catalog keeps its list
+    PressItem(DotElementType::TeddyBear);
+    EXPECT_FALSE(Contains(Texts(), "Video Not Available!"));
+    EXPECT_EQ(dust->elementSelected, DotElementType::TeddyBear);
+    EXPECT_TRUE(dust->IsSpawnElement());
+    EXPECT_EQ(ActiveMarkers(), std::vector<DotElementType>{DotElementType::TeddyBear});
+    EXPECT_EQ(ToastText(), "Ragdoll Bear");
 }
 
 TEST_F(ToolbarTest, ClearingAsksFirstAndAConfirmedClearCountsAsANewGame) {

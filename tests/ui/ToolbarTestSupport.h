@@ -44,6 +44,7 @@ public:
     int interstitialsShown = 0, rewardVideosShown = 0;
     std::function<void()> onInterstitial;  // runs when one is shown, before it closes
 
+    bool IsAvailable() const override { return true; }
     bool IsInterstitialLoaded(AdditionAdsType) override { return hasInterstitial; }
     bool IsRewardVideoLoaded(AdditionAdsType) override { return hasRewardVideo; }
     void ShowInterstitial(AdditionAdsType, Callback close) override {
@@ -128,6 +129,12 @@ public:
     std::vector<const engine::Sprite*> Pumps() const {
         std::vector<const engine::Sprite*> out;
         for (const auto& item : Toolbar()->itemButtons) out.push_back(item.info->pump());
+        return out;
+    }
+    std::vector<DotElementType> ShownPumps() const {
+        std::vector<DotElementType> out;
+        for (const auto& item : Toolbar()->itemButtons)
+            if (item.info->isPumpShown()) out.push_back(item.type);
         return out;
     }
     std::vector<DotElementType> ActiveMarkers() const {
