@@ -5,6 +5,7 @@
 
 #include "core/GameMgr.h"
 #include "core/GeneralVariables.h"
+#include "core/PopupMgr.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -15,9 +16,8 @@
 #include "services/AdsMgr.h"
 #include "services/AppVersion.h"
 #include "services/RemoteConfigMgr.h"
-#include "core/PopupMgr.h"
-#include "world/OmbricDustMgr.h"
 #include "ui/UIGameplayOmbric.h"
+#include "world/OmbricDustMgr.h"
 #include "world/ZoomController.h"
 
 #if defined(__APPLE__)
@@ -38,9 +38,9 @@ struct BackButton {
     const char* button;
 };
 constexpr BackButton BACK_BUTTONS[] = {
-    {PopupName::PopupPause, "bt_resume"},      {PopupName::PopupRate, "bt_back"},
-    {PopupName::PopupUpdateApp, "bt_close"},   {PopupName::PopupSaveLoad, "bt_close"},
-    {PopupName::PopupLoad, "bt_close"},        {PopupName::PopupConfirmSave, "bt_cancel"},
+    {PopupName::PopupPause, "bt_resume"},        {PopupName::PopupRate, "bt_back"},
+    {PopupName::PopupUpdateApp, "bt_close"},     {PopupName::PopupSaveLoad, "bt_close"},
+    {PopupName::PopupLoad, "bt_close"},          {PopupName::PopupConfirmSave, "bt_cancel"},
     {PopupName::PopupConfirmClear, "bt_cancel"}, {PopupName::PopupChooseDefaultMap, "bt_close"},
 };
 
@@ -138,7 +138,8 @@ bool SceneMgr::CloseTopDialog() {
     if (auto* button = dialog->FindPart<engine::Button>(name, true); button && button->isActiveAndEnabled())
         button->Click();
     else
-        engine::Log::Warning("SceneMgr: '" + dialog->screenName() + "' has no '" + name + "' to close it with");
+        engine::Log::Warning("SceneMgr: '" + dialog->screenName() + "' has no '" + name +
+                             "' to close it with");
     return true;  // the key was for the dialog either way
 }
 

@@ -23,9 +23,9 @@ struct Outcome {
 
 class KeysDriverTest : public ::testing::Test {
 public:
-    fs::path dir = fs::path(::testing::TempDir()) /
-                   ("ombric-keys-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path dir =
+        fs::path(::testing::TempDir()) / ("ombric-keys-" + std::to_string(::getpid()) + "-" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override { fs::create_directories(dir / "data"); }
     void TearDown() override { fs::remove_all(dir); }
 
@@ -33,8 +33,8 @@ public:
     Outcome Play(const std::string& script) {
         const fs::path file = dir / "script.txt";
         std::ofstream(file) << script;
-        const std::string cmd = std::string(OMBRIC_EXE) + " --headless --data-dir '" + (dir / "data").string() +
-                                "' --script '" + file.string() + "' 2>/dev/null";
+        const std::string cmd = std::string(OMBRIC_EXE) + " --headless --data-dir '" +
+                                (dir / "data").string() + "' --script '" + file.string() + "' 2>/dev/null";
         Outcome r;
         FILE* p = popen(cmd.c_str(), "r");
         if (!p) return r;
@@ -101,7 +101,8 @@ TEST_F(KeysDriverTest, OnTheThirdStartEscapeFirstClosesTheRatePrompt) {
     EXPECT_TRUE(HasScreen(r.states[0], "PopupRate"));
     EXPECT_FALSE(HasScreen(r.states[1], "PopupRate"));
     EXPECT_TRUE(HasScreen(r.states[1], "UIHome"));
-    EXPECT_NE(r.out.find("\"dislikegame\":1"), std::string::npos) << "closed as its later button does: " << r.out;
+    EXPECT_NE(r.out.find("\"dislikegame\":1"), std::string::npos)
+        << "closed as its later button does: " << r.out;
 }
 
 TEST_F(KeysDriverTest, SpaceTogglesTheStopButton) {

@@ -72,7 +72,8 @@ public:
     void Run() {
         engine::UISystem::EnsureLayout();
         const Rect everywhere{{-1e9f, -1e9f}, {1e9f, 1e9f}};  // clipped by scrolling lists only
-        for (engine::Canvas* c : engine::UISystem::canvases()) Visit(c->transform(), everywhere, nullptr, true);
+        for (engine::Canvas* c : engine::UISystem::canvases())
+            Visit(c->transform(), everywhere, nullptr, true);
         CheckButtons();
     }
 
@@ -132,7 +133,8 @@ private:
             if (!text.isWrapping) {
                 ++lines;
                 if (width(para) > room + SLACK_PX)
-                    problems.push_back("text '" + std::string(para) + "' is wider than '" + Name(&text) + "'");
+                    problems.push_back("text '" + std::string(para) + "' is wider than '" + Name(&text) +
+                                       "'");
             } else {
                 float line = -1;  // no word yet
                 ++lines;
@@ -162,7 +164,8 @@ private:
             for (size_t start = 0; start <= all.size();) {
                 size_t end = all.find('\n', start);
                 if (end == std::string::npos) end = all.size();
-                widest = std::max(widest, std::min(room, width(std::string_view(all.data() + start, end - start))));
+                widest = std::max(widest,
+                                  std::min(room, width(std::string_view(all.data() + start, end - start))));
                 start = end + 1;
             }
             const int a = static_cast<int>(text.alignment);
@@ -228,7 +231,8 @@ private:
             if (IsCovered(s.button->transform(), s.visible.center())) continue;
             open.push_back(&s);
             const std::string name = Name(s.button);
-            if (!Inside(s.visible, screen_)) problems.push_back("'" + name + "' leaves the screen " + Show(s.visible));
+            if (!Inside(s.visible, screen_))
+                problems.push_back("'" + name + "' leaves the screen " + Show(s.visible));
             // Inside every panel it sits on (a drawn rectangle between it and its screen).
             for (engine::Transform* t = s.button->transform().parent(); t; t = t->parent()) {
                 engine::UIRect* r = t->gameObject().GetComponent<engine::UIRect>();
@@ -243,7 +247,8 @@ private:
                 const engine::Transform& b = open[j]->button->transform();
                 if (a.IsChildOf(&b) || b.IsChildOf(&a)) continue;
                 if (!IsEmpty(Intersect(open[i]->visible, open[j]->visible)))
-                    problems.push_back("'" + Name(open[i]->button) + "' overlaps '" + Name(open[j]->button) + "'");
+                    problems.push_back("'" + Name(open[i]->button) + "' overlaps '" + Name(open[j]->button) +
+                                       "'");
             }
         // A title or a hint lies clear of the buttons around it.
         for (const Label& l : labels_) {
@@ -302,7 +307,7 @@ public:
 TEST_F(LayoutTest, EveryScreenFitsEveryShapeWithoutOverlaps) {
     const struct {
         int width, height;
-    } sizes[] = {{720, 1280}, {1280, 720}, {1024, 768}, {768, 1024}, {720, 1600}, {1600, 720},
+    } sizes[] = {{720, 1280},  {1280, 720},  {1024, 768}, {768, 1024},  {720, 1600}, {1600, 720},
                  {1080, 2400}, {2400, 1080}, {540, 1170}, {1080, 2520}, {2520, 1080}};
     const struct {
         PopupName name;
