@@ -34,7 +34,9 @@ struct BackdropTest : WorldFixture {
         return out;
     }
     // The floor wall's own art below the floor line.
-    Rect Ground() { return Floor().Find("art")->gameObject().GetComponent<engine::SpriteRenderer>()->bounds(); }
+    Rect Ground() {
+        return Floor().Find("art")->gameObject().GetComponent<engine::SpriteRenderer>()->bounds();
+    }
 };
 
 TEST_F(BackdropTest, SkyHillsAndGroundFillEveryViewTheCameraAllows) {
