@@ -84,9 +84,10 @@ def canvas(w, h, c=(0, 0, 0, 0)):
 GRAIN = 16
 
 
-def grain(base, seed, gloss=0.0, speckle=0.0, speck_dark=None, speck_light=None, roundness=1.0):
+def grain(base, seed, gloss=0.0, speckle=0.0, speck_dark=None, speck_light=None, roundness=1.0, rim=0.62):
     """A round grain: rim darker, a light from the top left, optional gloss spot and speckles.
-    roundness < 1 squares the outline a little (sand, soil)."""
+    roundness < 1 squares the outline a little (sand, soil); a lower rim darkens the edge more, which
+    pale grains need to read against the sky."""
     img = canvas(GRAIN, GRAIN)
     c = (GRAIN - 1) / 2.0
     radius = GRAIN / 2.0 - 0.6
@@ -101,7 +102,7 @@ def grain(base, seed, gloss=0.0, speckle=0.0, speck_dark=None, speck_light=None,
             edge = min(1.0, (1.0 - d) * radius * 1.3)  # anti-aliased rim
             light = 1.0 + 0.35 * (-dx * 0.7 - dy * 0.7) * 0.5  # from the top left
             col = shade(base, light)
-            col = mix(col, shade(base, 0.62), max(0.0, d - 0.62) / 0.38 * 0.8)  # darker rim
+            col = mix(col, shade(base, rim), max(0.0, d - 0.62) / 0.38 * 0.8)  # darker rim
             if speckle > 0:
                 n = noise(x, y, seed + 7)
                 if n < speckle * 0.5 and speck_dark:
@@ -150,6 +151,17 @@ def bevel(img, light, dark, width=1):
             if y >= n - width or x >= n - width:
                 col = mix(col, shade(col, dark), 0.85)
             img[y][x] = col
+    return img
+
+
+def frame(img, col, strength=0.8):
+    """Darkens the outermost ring of texels: a seam between tiles that also parts a pale tile from a
+    pale sky."""
+    n = len(img)
+    for y in range(n):
+        for x in range(n):
+            if x in (0, n - 1) or y in (0, n - 1):
+                img[y][x] = mix(img[y][x], col[:3] + (max(img[y][x][3], col[3]),), strength)
     return img
 
 
@@ -202,7 +214,7 @@ def steel():
         img[y + 1][x + 1] = shade(base, 0.55)
         img[y][x + 1] = shade(base, 1.1)
         img[y + 1][x] = shade(base, 0.8)
-    return bevel(img, 1.4, 0.5)
+    return frame(bevel(img, 1.4, 0.5, width=2), hexc("#3f4b5a"), 0.75)
 
 
 def gold():
@@ -222,7 +234,7 @@ def gold():
 
 
 def glass():
-    base = hexc("#bfe9f5", 120)
+    base = hexc("#b3e2f2", 135)
     img = canvas(TILE, TILE)
     for y in range(TILE):
         for x in range(TILE):
@@ -230,12 +242,12 @@ def glass():
             if 3 <= x - y + 6 <= 4 or 8 <= x - y + 6 <= 8:  # two diagonal glints
                 col = (255, 255, 255, 190)
             img[y][x] = col
-    for i in range(TILE):  # a crisp rim
-        for (x, y) in [(i, 0), (0, i)]:
+    for i in range(1, TILE - 1):  # a crisp rim inside the frame
+        for (x, y) in [(i, 1), (1, i)]:
             img[y][x] = (235, 252, 255, 230)
-        for (x, y) in [(i, TILE - 1), (TILE - 1, i)]:
+        for (x, y) in [(i, TILE - 2), (TILE - 2, i)]:
             img[y][x] = (120, 175, 200, 230)
-    return img
+    return frame(img, hexc("#3a718a", 235), 1.0)
 
 
 def diamond():
@@ -259,7 +271,7 @@ def diamond():
             if abs(abs(dx) - abs(dy)) < 0.6:  # the facet edges
                 col = mix(col, (255, 255, 255, 255), 0.45)
             img[y][x] = col
-    return bevel(img, 1.35, 0.65)
+    return frame(bevel(img, 1.35, 0.65, width=2), hexc("#166a8c"), 0.85)
 
 
 def titanium():
@@ -272,7 +284,7 @@ def titanium():
             img[y][x] = shade(base, 0.95 + weave + noise(x, y, 61) * 0.05)
     for i in range(3, 13):
         img[i][i] = shade(base, 1.25)
-    return bevel(img, 1.45, 0.5)
+    return frame(bevel(img, 1.45, 0.5, width=2), hexc("#4a465e"), 0.75)
 
 
 def aerogel():
@@ -283,10 +295,10 @@ def aerogel():
             cloud = noise(x // 3, y // 3, 71) * 0.6 + noise(x // 2, y // 2, 72) * 0.4
             a = 85 + cloud * 70
             img[y][x] = (214 + cloud * 30, 226 + cloud * 20, 255, a)
-    for i in range(TILE):
-        for (x, y) in [(i, 0), (0, i), (i, TILE - 1), (TILE - 1, i)]:
+    for i in range(1, TILE - 1):
+        for (x, y) in [(i, 1), (1, i), (i, TILE - 2), (TILE - 2, i)]:
             img[y][x] = (240, 246, 255, 200)
-    return img
+    return frame(img, hexc("#56668f", 225), 1.0)
 
 
 def unbreakable():
@@ -399,8 +411,9 @@ def soft_disc(n, color, alpha=255, falloff=1.6):
     return img
 
 
-def puff(w, h, top, bottom, seed, alpha=235):
-    """A soft cloud of overlapping round blobs, lighter on top."""
+def puff(w, h, top, bottom, seed, alpha=235, edge=None):
+    """A soft cloud of overlapping round blobs, lighter on top; with an edge colour its outline is
+    drawn in it, so a white cloud still reads against a pale sky."""
     img = canvas(w, h)
     blobs = [(0.32, 0.58, 0.27), (0.55, 0.42, 0.33), (0.75, 0.6, 0.24), (0.5, 0.66, 0.28)]
     for y in range(h):
@@ -413,8 +426,13 @@ def puff(w, h, top, bottom, seed, alpha=235):
             if dens <= 0:
                 continue
             dens *= 0.9 + noise(x // 2, y // 2, seed) * 0.2
-            a = alpha * min(1.0, dens * 2.2) ** 1.3
-            img[y][x] = mix(top, bottom, v)[:3] + (a,)
+            col = mix(top, bottom, v)
+            if edge:
+                a = alpha * min(1.0, dens / 0.05)
+                col = mix(col, edge, max(0.0, min(1.0, 1.0 - (dens - 0.08) / 0.1)))
+            else:
+                a = alpha * min(1.0, dens * 2.2) ** 1.3
+            img[y][x] = col[:3] + (a,)
     return img
 
 
@@ -430,7 +448,9 @@ def ice():
             q = max(abs(dx) * 0.866 + abs(dy) * 0.5, abs(dy))
             if q > 7.2:
                 continue
-            if q > 6.2:
+            if q > 6.4:
+                col = shade(deep, 0.55)
+            elif q > 5.6:
                 col = deep
             elif dx < 0 and dy < 0:
                 col = light
@@ -537,7 +557,7 @@ def smoke_particle():
             d = math.hypot(x - c, y - c) / (n / 2.0)
             d += (noise(x // 3, y // 3, 141) - 0.5) * 0.3
             if d < 1:
-                img[y][x] = (255, 255, 255, 200 * (1 - d) ** 1.5)
+                img[y][x] = (255, 255, 255, 240 * (1 - d) ** 1.3)  # dense enough to show on a pale sky
     return img
 
 
@@ -690,7 +710,8 @@ def pictures():
                                    speck_light=hexc("#9c7048"), roundness=0.5), g),
         ("DotElements/gunpowder", grain(hexc("#50535c"), 6, speckle=0.45, speck_dark=hexc("#26272d"),
                                         speck_light=hexc("#9a9eab"), roundness=0.6), g),
-        ("DotElements/ash", grain(hexc("#c9c8c2"), 7, speckle=0.25, speck_dark=hexc("#a3a29c"), roundness=0.7), g),
+        ("DotElements/ash", grain(hexc("#c9c8c2"), 7, speckle=0.25, speck_dark=hexc("#a3a29c"), roundness=0.7,
+                                  rim=0.42), g),
         ("DotElements/spark", spark(), 16 / 0.08),
         ("DotElements/stone", stone(), TILE_PPU),
         ("DotElements/brick", brick(), TILE_PPU),
@@ -710,8 +731,8 @@ def pictures():
         ("DotElements/lava", lava(), TILE_PPU),
         ("DotElements/sawdust", grain(hexc("#e8cf9c"), 8, speckle=0.4, speck_dark=hexc("#c4a066"),
                                       speck_light=hexc("#f8ecd0"), roundness=0.45), g),
-        ("DotElements/vapor", puff(24, 18, hexc("#ffffff"), hexc("#d5deea"), 151), 24 / 0.26),
-        ("DotElements/snow", puff(32, 20, hexc("#f4f7fb"), hexc("#aeb9c9"), 152), 32 / 0.5),
+        ("DotElements/vapor", puff(24, 18, hexc("#ffffff"), hexc("#c9d4e3"), 151, edge=hexc("#7a8aa3")), 24 / 0.26),
+        ("DotElements/snow", puff(32, 20, hexc("#f4f7fb"), hexc("#aeb9c9"), 152, edge=hexc("#718099")), 32 / 0.5),
         ("DotElements/ice", ice(), g),
         ("DotElements/freezeZone", freeze_zone(), 64 / 1.2),
         ("DotElements/infernoFire", brazier(), 24 / 0.3),
