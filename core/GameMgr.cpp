@@ -151,6 +151,9 @@ void GameMgr::CompleteStartup() {
     Trace("firstplay");
     if (modules.showHome) modules.showHome(*this);
     Trace("home");
+    // The store replaced a damaged file when it opened; only the game can tell the player.
+    if (const auto salvage = engine::SettingsStore::TakeSalvage())
+        popupMgr->ShowPopupText(PrefsMgr::DamagedStoreText(salvage->recovered));
     popupMgr->HideLoading();
     Trace("hideLoading");
 }

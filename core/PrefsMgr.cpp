@@ -75,6 +75,11 @@ void PrefsMgr::SetIosConfig(std::string_view text) {
     SettingsStore::Get().SetString(KEY_IOS_CONFIG, text);
 }
 
+std::string PrefsMgr::DamagedStoreText(int recovered) {
+    if (recovered <= 0) return TEXT_STORE_LOST;
+    return "Save data damaged: " + std::to_string(recovered) + " restored";
+}
+
 std::string PrefsMgr::GetUserMapData(int32_t slot) const {
     return SettingsStore::Get().GetString(UserMapDataKey(slot));
 }

@@ -27,6 +27,11 @@ public:
 
     GameMgr& gameMgr;
 
+    // What the player is told at start-up when a damaged store had to be replaced (short: one line of
+    // the text popup).
+    static constexpr const char* TEXT_STORE_LOST = "Save data damaged, none restored";
+    static std::string DamagedStoreText(int recovered);  // "Save data damaged: N restored"
+
     // "UserMapData_{slot}".
     static std::string UserMapDataKey(int32_t slot);
     // The slot number of a "UserMapData_{n}" key (n decimal digits), or -1.

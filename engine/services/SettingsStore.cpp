@@ -2,15 +2,20 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <map>
+#include <optional>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/services/DataFolder.h"
@@ -71,6 +76,146 @@ float ToFloat(const Cell& c, float def) {
     return def;
 }
 
+using Rows = std::map<std::string, Cell, std::less<>>;
+
+// A damaged file is read in two passes. The database library ends a scan at the first page it cannot
+// read, so the first pass collects the row ids it can reach, probing past each broken page; the
+// second reads the rows one by one, so a row whose own pages are broken costs only itself.
+std::vector<sqlite3_int64> ReachableRowIds(sqlite3* db) {
+    std::vector<sqlite3_int64> ids;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT rowid FROM settings NOT INDEXED WHERE rowid > ?1 ORDER BY rowid", -1, &st,
+                           nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);
+        return ids;
+    }
+    auto first = [st](sqlite3_int64 after) {
+        sqlite3_reset(st);
+        sqlite3_bind_int64(st, 1, after);
+        return sqlite3_step(st);
+    };
+    auto works = [&first](sqlite3_int64 after) {
+        const int rc = first(after);
+        return rc == SQLITE_ROW || rc == SQLITE_DONE;
+    };
+    sqlite3_int64 after = 0;  // the store's row ids are assigned from 1 up
+    while (true) {
+        int rc = first(after);
+        for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
+            after = sqlite3_column_int64(st, 0);
+            ids.push_back(after);
+        }
+        if (rc == SQLITE_DONE) break;
+        // The rows after `after` sit on a broken page: probe ever further for a seek that works, then
+        // narrow down to the first such, so nothing readable beyond the broken page is skipped.
+        sqlite3_int64 bad = after;
+        std::optional<sqlite3_int64> good;
+        for (int k = 0; k < 62 && !good; ++k) {
+            sqlite3_int64 probe = 0;
+            if (__builtin_add_overflow(bad, sqlite3_int64{1} << k, &probe)) break;
+            if (works(probe))
+                good = probe;
+            else
+                bad = probe;
+        }
+        if (!good) break;
+        while (*good - bad > 1) {
+            const sqlite3_int64 mid = bad + (*good - bad) / 2;
+            if (works(mid))
+                good = mid;
+            else
+                bad = mid;
+        }
+        after = *good;
+    }
+    sqlite3_finalize(st);
+    return ids;
+}
+
+// The current row as the store wrote it (text key, known kind, a value of that kind), else false.
+bool ReadStoredRow(sqlite3_stmt* st, std::string& key, Cell& c) {
+    if (sqlite3_column_type(st, 0) != SQLITE_TEXT || sqlite3_column_type(st, 1) != SQLITE_INTEGER) return false;
+    const char* keyText = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    if (!keyText) return false;
+    key.assign(keyText, static_cast<size_t>(sqlite3_column_bytes(st, 0)));
+    const int type = sqlite3_column_type(st, 2);
+    c.kind = sqlite3_column_int(st, 1);
+    switch (c.kind) {
+        case KIND_INT:
+            c.i = sqlite3_column_int64(st, 2);
+            return type == SQLITE_INTEGER;
+        case KIND_FLOAT:
+            c.f = type == SQLITE_NULL ? std::numeric_limits<double>::quiet_NaN() : sqlite3_column_double(st, 2);
+            return type == SQLITE_FLOAT || type == SQLITE_NULL;
+        case KIND_TEXT: {
+            if (type != SQLITE_TEXT) return false;
+            const char* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
+            if (!text) return false;
+            c.s.assign(text, static_cast<size_t>(sqlite3_column_bytes(st, 2)));
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+// The page size its header gives, or 0 when the header does not give a valid one.
+std::uintmax_t PageSize(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char header[18] = {};
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return 0;
+    const std::uintmax_t size = (std::uintmax_t{header[16]} << 8) | header[17];
+    if (size == 1) return 65536;
+    return size >= 512 && size <= 32768 && (size & (size - 1)) == 0 ? size : 0;
+}
+
+// Every row still readable in the damaged file (and its journal files beside it).
+Rows SalvageRows(const std::string& damaged) {
+    Rows rows;
+    // Opening replays a journal: read a scratch copy, so the damaged file stays exactly as found.
+    const std::string scratch = damaged + ".reading";
+    std::error_code ec;
+    std::uintmax_t bytes = fs::file_size(damaged, ec);
+    if (ec) return rows;
+    fs::copy_file(damaged, scratch, fs::copy_options::overwrite_existing, ec);
+    if (ec) return rows;
+    // A page cut short would read as if its missing end were zeros: drop it, so every page read is
+    // either whole or missing (and then fails).
+    if (const std::uintmax_t page = PageSize(damaged); page && bytes % page) fs::resize_file(scratch, bytes - bytes % page, ec);
+    for (const char* suffix : {"-wal", "-journal", "-shm"}) {
+        std::error_code sideEc;
+        fs::remove(scratch + suffix, sideEc);
+        if (std::string(suffix) == "-shm" || !fs::exists(damaged + suffix, sideEc)) continue;
+        fs::copy_file(damaged + suffix, scratch + suffix, sideEc);
+        bytes += fs::file_size(damaged + suffix, sideEc);
+    }
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(scratch.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        // A broken length field must not make the library build a value larger than the file itself.
+        const std::uintmax_t longest = std::min<std::uintmax_t>(bytes, INT_MAX);
+        sqlite3_limit(db, SQLITE_LIMIT_LENGTH, static_cast<int>(std::max<std::uintmax_t>(longest, 1)));
+        // A file shorter than its header says is refused unless the schema may be "written"; nothing
+        // is written here, this only lets the pages that are there be read.
+        sqlite3_exec(db, "PRAGMA writable_schema=ON; PRAGMA cell_size_check=ON", nullptr, nullptr, nullptr);
+        const std::vector<sqlite3_int64> ids = ReachableRowIds(db);
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT key, kind, value FROM settings WHERE rowid = ?1", -1, &st, nullptr) ==
+            SQLITE_OK) {
+            for (sqlite3_int64 id : ids) {
+                sqlite3_bind_int64(st, 1, id);
+                std::string key;
+                Cell c;
+                if (sqlite3_step(st) == SQLITE_ROW && ReadStoredRow(st, key, c)) rows.emplace(std::move(key), std::move(c));
+                sqlite3_reset(st);
+            }
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close_v2(db);
+    for (const char* suffix : {"", "-wal", "-journal", "-shm"}) fs::remove(scratch + suffix, ec);
+    return rows;
+}
+
 }  // namespace
 
 struct SettingsStore::Impl {
@@ -78,6 +223,7 @@ struct SettingsStore::Impl {
     bool isOpened = false;  // Open() ran since start-up or the last Close()
     bool isInMemory = false;
     bool isFailureReported = false;
+    std::optional<Salvage> salvage;  // the last damaged file replaced, until taken
     sqlite3* db = nullptr;
     sqlite3_stmt* selectStmt = nullptr;
     sqlite3_stmt* upsertStmt = nullptr;
@@ -99,7 +245,8 @@ struct SettingsStore::Impl {
 
     std::string ErrorText(int rc) const {
         std::string text = sqlite3_errstr(rc);
-        if (db) {
+        // The connection's message only while it still describes a failure (a reset statement clears it).
+        if (db && sqlite3_errcode(db) != SQLITE_OK) {
             const char* detail = sqlite3_errmsg(db);
             if (detail && text != detail) text = text + " (" + detail + ")";
         }
@@ -134,6 +281,8 @@ struct SettingsStore::Impl {
         }
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, 3000);
+        // Closing folds the journal back into the file; a file found damaged must stay as it was.
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         auto fail = [&](int code, bool isDamage) {
             why = ErrorText(code);
             CloseDb();
@@ -183,11 +332,13 @@ struct SettingsStore::Impl {
             // A table of that name with other columns is not a store this program can use either.
             if (rc != SQLITE_OK) return fail(rc, IsDamage(rc) || (rc & 0xff) == SQLITE_ERROR);
         }
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         return OpenResult::Ok;
     }
 
-    // Moves the damaged file (and its journal files, which must not be replayed into the new one) aside.
-    bool MoveAside(const std::string& why) {
+    // Moves the damaged file (and its journal files, which must not be replayed into the new one) aside;
+    // returns where it went, or nothing when it could not be moved.
+    std::optional<std::string> MoveAside(const std::string& why) {
         std::error_code ec;
         std::string target = file + ".damaged-" + std::to_string(static_cast<long long>(std::time(nullptr)));
         for (int n = 1; fs::exists(target, ec) && n < 1000; ++n) {
@@ -198,7 +349,7 @@ struct SettingsStore::Impl {
         if (ec) {
             Log::Warning("settings: " + file + " is damaged (" + why +
                          ") and cannot be moved aside: " + ec.message());
-            return false;
+            return std::nullopt;
         }
         for (const char* suffix : {"-wal", "-shm", "-journal"}) {
             const std::string side = file + suffix;
@@ -206,9 +357,34 @@ struct SettingsStore::Impl {
             fs::rename(side, target + suffix, ec);
             if (ec) fs::remove(side, ec);
         }
-        Log::Warning("settings: " + file + " is damaged (" + why + "); moved it to " + target +
-                     " and started an empty store");
-        return true;
+        return target;
+    }
+
+    // Carries every value still readable in the damaged copy into the fresh store.
+    void Recover(const std::string& damaged, const std::string& why) {
+        std::map<std::string, Cell, std::less<>> rows = SalvageRows(damaged);
+        const int recovered = static_cast<int>(rows.size());
+        std::string outcome = "started a fresh store with the " + std::to_string(recovered) +
+                              " values still readable";
+        if (!rows.empty() && !Import(rows)) {
+            outcome = "keeping its " + std::to_string(recovered) + " readable values in memory for this run";
+            memory = std::move(rows);
+        }
+        salvage = Salvage{damaged, recovered};
+        Log::Warning("settings: " + file + " is damaged (" + why + "); moved it to " + damaged + " and " +
+                     outcome);
+    }
+
+    // Writes salvaged rows in one transaction; on failure the store carries on in memory.
+    bool Import(const std::map<std::string, Cell, std::less<>>& rows) {
+        int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        for (auto it = rows.begin(); rc == SQLITE_OK && it != rows.end(); ++it) rc = Upsert(it->first, it->second);
+        if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) return true;
+        const std::string why = ErrorText(rc);
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        EnterMemory(why);
+        return false;
     }
 
     bool Open(const std::string& path) {
@@ -221,7 +397,15 @@ struct SettingsStore::Impl {
         if (file.empty()) return EnterMemory("no settings file");
         std::string why;
         OpenResult r = TryOpen(why);
-        if (r == OpenResult::Damaged && MoveAside(why)) r = TryOpen(why);
+        std::optional<std::string> damaged;
+        if (r == OpenResult::Damaged && (damaged = MoveAside(why))) {
+            const std::string damage = why;
+            r = TryOpen(why);
+            if (r == OpenResult::Ok) {
+                Recover(*damaged, damage);
+                return !isInMemory;
+            }
+        }
         if (r == OpenResult::Ok) return true;
         return EnterMemory(why);
     }
@@ -285,6 +469,27 @@ struct SettingsStore::Impl {
         }
     }
 
+    // SQLITE_OK when the row is written.
+    int Upsert(std::string_view key, const Cell& value) {
+        int rc = BindText(upsertStmt, 1, key);
+        if (rc == SQLITE_OK) rc = sqlite3_bind_int(upsertStmt, 2, value.kind);
+        if (rc == SQLITE_OK) {
+            switch (value.kind) {
+                case KIND_INT:
+                    rc = sqlite3_bind_int64(upsertStmt, 3, value.i);
+                    break;
+                case KIND_FLOAT:
+                    rc = sqlite3_bind_double(upsertStmt, 3, value.f);
+                    break;
+                default:
+                    rc = BindText(upsertStmt, 3, value.s);
+            }
+        }
+        if (rc == SQLITE_OK) rc = sqlite3_step(upsertStmt);
+        Done(upsertStmt);
+        return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    }
+
     bool Fetch(std::string_view key, Cell& out, bool withText) {
         EnsureOpen();
         if (isInMemory) {
@@ -314,23 +519,8 @@ struct SettingsStore::Impl {
     bool Put(std::string_view key, Cell&& value) {
         EnsureOpen();
         if (!isInMemory) {
-            int rc = BindText(upsertStmt, 1, key);
-            if (rc == SQLITE_OK) rc = sqlite3_bind_int(upsertStmt, 2, value.kind);
-            if (rc == SQLITE_OK) {
-                switch (value.kind) {
-                    case KIND_INT:
-                        rc = sqlite3_bind_int64(upsertStmt, 3, value.i);
-                        break;
-                    case KIND_FLOAT:
-                        rc = sqlite3_bind_double(upsertStmt, 3, value.f);
-                        break;
-                    default:
-                        rc = BindText(upsertStmt, 3, value.s);
-                }
-            }
-            if (rc == SQLITE_OK) rc = sqlite3_step(upsertStmt);
-            Done(upsertStmt);
-            if (rc == SQLITE_DONE) return true;
+            const int rc = Upsert(key, value);
+            if (rc == SQLITE_OK) return true;
             FallBackToMemory(rc);
         }
         auto it = memory.find(key);
@@ -458,6 +648,9 @@ void SettingsStore::DeleteAll() {
 }
 std::vector<std::string> SettingsStore::Keys() const {
     return impl->Keys();
+}
+std::optional<SettingsStore::Salvage> SettingsStore::TakeSalvage() {
+    return std::exchange(Instance().impl->salvage, std::nullopt);
 }
 bool SettingsStore::IsPersistent() const {
     return impl->isOpened && !impl->isInMemory;

@@ -1,6 +1,7 @@
 #pragma once
 // Durable key-value settings (integer, float and text values) kept in a small database file.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,9 +11,18 @@ namespace engine {
 class SettingsStore {
 public:
     // Opens the process-wide store on `file`, closing the one open before. A damaged file is moved
-    // aside and replaced by an empty store. False when no file could be used: values then live in
-    // memory for the run.
+    // aside and replaced by a fresh store holding every value that could still be read from it.
+    // False when no file could be used: values then live in memory for the run.
     static bool Open(const std::string& file);
+
+    // A damaged file that Open() replaced: where it was moved, and how many of its values the fresh
+    // store took over.
+    struct Salvage {
+        std::string damagedCopy;
+        int recovered = 0;
+    };
+    // The last salvage not yet taken, once; the store cannot tell the player itself.
+    static std::optional<Salvage> TakeSalvage();
     // Closes the process-wide store; the next Get() opens the default one again.
     static void Close();
     // The process-wide store, opened at DataFolder::Path()/settings.db on first use. Main thread only.

@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <regex>
 #include <string>
 
 #include "engine/Texture.h"
+#include "engine/services/SettingsStore.h"
 
 namespace {
 
@@ -40,6 +42,9 @@ struct HeadlessTest : ::testing::Test {
     RunResult Run(const std::string& args) {
         const fs::path data = dir / ("data" + std::to_string(runs++));
         fs::create_directories(data);
+        return RunIn(data, args);
+    }
+    RunResult RunIn(const fs::path& data, const std::string& args) {
         return RunGame("--data-dir '" + data.string() + "' " + args);
     }
     int runs = 0;
@@ -102,6 +107,42 @@ TEST_F(HeadlessTest, BadScriptLinesStopWithExitCodeTwo) {
         RunResult r = Run("--script " + Script("bad.txt", c.text));
         EXPECT_EQ(r.exitCode, 2) << c.text;
         EXPECT_NE(r.out.find(c.expect), std::string::npos) << r.out;
+    }
+}
+
+TEST_F(HeadlessTest, ADamagedStoreIsReportedOnceAtStartUpWithWhatCameBack) {
+    const struct {
+        const char* name;
+        bool isTruncated;  // else garbage
+        const char* text;
+    } cases[] = {
+        {"truncated", true, R"("texts":\["Save data damaged: [1-9][0-9]* restored"\])"},
+        {"garbage", false, R"("texts":\["Save data damaged, none restored"\])"},
+    };
+    const std::string script = Script("look.txt", "wait 2\nstate\nprefs\n");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path data = dir / c.name;
+        fs::create_directories(data);
+        const std::string file = (data / "settings.db").string();
+        if (c.isTruncated) {
+            ASSERT_TRUE(engine::SettingsStore::Open(file));
+            engine::SettingsStore::Get().SetInt("CountGame", 5);
+            for (int i = 0; i < 200; ++i)
+                engine::SettingsStore::Get().SetString("note" + std::to_string(i), std::string(300, 'n'));
+            engine::SettingsStore::Close();
+            fs::resize_file(file, fs::file_size(file) * 6 / 10);
+        } else {
+            std::ofstream(file, std::ios::binary) << std::string(5000, '\x5a');
+        }
+        RunResult first = RunIn(data, "--script " + script);
+        ASSERT_EQ(first.exitCode, 0) << first.out;
+        EXPECT_TRUE(std::regex_search(first.out, std::regex(c.text))) << first.out;
+        if (c.isTruncated) {
+            EXPECT_NE(first.out.find("\"CountGame\":5"), std::string::npos) << "a setting came back: " << first.out;
+        }
+        RunResult second = RunIn(data, "--script " + script);
+        EXPECT_NE(second.out.find("\"texts\":[]"), std::string::npos) << "told once: " << second.out;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,8 @@ std::vector<std::string> DamagedCopies(const TempDir& dir) {
     std::vector<std::string> found;
     for (const auto& entry : std::filesystem::directory_iterator(dir.path)) {
         const std::string name = entry.path().filename().string();
-        if (name.rfind("settings.db.damaged-", 0) == 0) found.push_back(name);
+        const bool isJournal = name.ends_with("-wal") || name.ends_with("-shm") || name.ends_with("-journal");
+        if (name.rfind("settings.db.damaged-", 0) == 0 && !isJournal) found.push_back(name);
     }
     return found;
 }
@@ -204,27 +206,76 @@ TEST_F(SettingsStoreTest, CompletedWritesSurviveSigkill) {
     EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
 
-TEST_F(SettingsStoreTest, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
+// A store as a player's looks after a while: many small values and one large world document.
+std::string Value(int i) {
+    return std::string(300, static_cast<char>('a' + i % 26)) + std::to_string(i);
+}
+const std::string SLOT_DOCUMENT(50000, 'm');
+
+void FillStore(const std::string& file) {
+    ASSERT_TRUE(SettingsStore::Open(file));
+    SettingsStore& s = SettingsStore::Get();
+    for (int i = 0; i < 300; ++i) s.SetString("key" + std::to_string(i), Value(i));
+    s.SetString("slot", SLOT_DOCUMENT);
+    s.SetInt("count", -7);
+    s.SetFloat("volume", 0.25f);
+    SettingsStore::Close();
+}
+
+void Truncate(const std::string& file, double share) {
+    std::filesystem::resize_file(file, static_cast<std::uintmax_t>(
+                                           static_cast<double>(std::filesystem::file_size(file)) * share));
+}
+
+TEST_F(SettingsStoreTest, DamagedFileIsKeptAsideAndEveryReadableValueCarriedOver) {
     struct Case {
         const char* name;
         void (*damage)(const std::string& file);
+        int leastRecovered;
+        const char* mustRecover;  // a key that must come back, or null
     };
     const Case cases[] = {
         {"garbage bytes",
          [](const std::string& file) {
              std::ofstream out(file, std::ios::binary | std::ios::trunc);
              for (int i = 0; i < 5000; ++i) out.put(static_cast<char>((i * 131 + 7) % 251));
-         }},
+         },
+         0, nullptr},
+        {"header only",
+         [](const std::string& file) {
+             FillStore(file);
+             std::filesystem::resize_file(file, 100);
+         },
+         0, nullptr},
+        {"truncated mid-page",
+         [](const std::string& file) {
+             FillStore(file);
+             Truncate(file, 0.6);
+         },
+         100, "key0"},
         {"overwritten pages",
          [](const std::string& file) {
-             ASSERT_TRUE(SettingsStore::Open(file));
-             for (int i = 0; i < 300; ++i)
-                 SettingsStore::Get().SetString("key" + std::to_string(i), std::string(300, 'v'));
-             SettingsStore::Close();
+             FillStore(file);
              std::fstream io(file, std::ios::binary | std::ios::in | std::ios::out);
-             io.seekp(4096 + 16);  // the header stays valid; the pages after it do not
+             io.seekp(6 * 4096 + 16);  // the header and the first pages stay valid; a run after them does not
              for (int i = 0; i < 3 * 4096; ++i) io.put(static_cast<char>(0xA5));
-         }},
+         },
+         100, "count"},
+        {"truncated, the latest write still in the journal",
+         [](const std::string& file) {
+             FillStore(file);
+             // A run killed before its journal was folded back into the file.
+             sqlite3* db = nullptr;
+             ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+             sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+             ASSERT_EQ(sqlite3_exec(db, "INSERT INTO settings VALUES ('late', 2, 'after the last checkpoint')",
+                                    nullptr, nullptr, nullptr),
+                       SQLITE_OK);
+             sqlite3_close(db);
+             ASSERT_TRUE(std::filesystem::exists(file + "-wal"));
+             Truncate(file, 0.6);
+         },
+         100, "late"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -234,20 +285,46 @@ TEST_F(SettingsStoreTest, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
         const std::string damagedBytes = ReadAll(caseFile);
         warnings.clear();
 
-        ASSERT_TRUE(SettingsStore::Open(caseFile));
+        SettingsStore::Open(caseFile);
         SettingsStore& s = SettingsStore::Get();
+        EXPECT_TRUE(s.IsPersistent());
         ASSERT_EQ(warnings.size(), 1u);
         EXPECT_NE(warnings[0].find("damaged"), std::string::npos) << warnings[0];
         const std::vector<std::string> copies = DamagedCopies(caseDir);
         ASSERT_EQ(copies.size(), 1u);
-        EXPECT_EQ(ReadAll(caseDir / copies[0]), damagedBytes);
+        EXPECT_TRUE(ReadAll(caseDir / copies[0]) == damagedBytes) << "the damaged file is kept as it was";
 
-        EXPECT_TRUE(s.IsPersistent());
-        EXPECT_TRUE(s.Keys().empty());
+        const std::optional<SettingsStore::Salvage> salvage = SettingsStore::TakeSalvage();
+        ASSERT_TRUE(salvage);
+        EXPECT_EQ(salvage->damagedCopy, caseDir / copies[0]);
+        EXPECT_FALSE(SettingsStore::TakeSalvage()) << "reported once";
+        const std::vector<std::string> keys = s.Keys();
+        EXPECT_EQ(salvage->recovered, static_cast<int>(keys.size()));
+        EXPECT_GE(salvage->recovered, c.leastRecovered);
+        if (c.mustRecover) {
+            EXPECT_TRUE(s.HasKey(c.mustRecover)) << c.mustRecover;
+        }
+        // What comes back is exactly what was stored, never a half-read value.
+        for (const std::string& key : keys) {
+            if (key.rfind("key", 0) == 0)
+                EXPECT_EQ(s.GetString(key), Value(std::stoi(key.substr(3)))) << key;
+            else if (key == "slot")
+                EXPECT_EQ(s.GetString(key), SLOT_DOCUMENT);
+            else if (key == "count")
+                EXPECT_EQ(s.GetInt(key), -7);
+            else if (key == "volume")
+                EXPECT_EQ(s.GetFloat(key), 0.25f);
+            else
+                EXPECT_EQ(key, "late");
+        }
+
         s.SetInt("after", 3);
         ASSERT_TRUE(SettingsStore::Open(caseFile));
         EXPECT_EQ(s.GetInt("after"), 3);
+        EXPECT_EQ(s.Keys().size(), keys.size() + 1) << "the fresh store kept what was carried over";
         EXPECT_EQ(warnings.size(), 1u);
+        for (const auto& entry : std::filesystem::directory_iterator(caseDir.path))
+            EXPECT_EQ(entry.path().string().find(".reading"), std::string::npos) << "a scratch copy is left";
     }
 }
 
