@@ -30,8 +30,10 @@ struct ModelConfigGameServer {
     std::optional<int> banner_reload;  // seconds; unset on the Android record
     int event_inter_play = 0;
 
-    // Fields missing from the text keep their current values; nullopt when the text is not a JSON
-    // object (the caller then keeps its record).
+    // Fields missing from the text keep their current values, and so does a field whose value is not
+    // of its kind or outside its range (a warning names it): switches 0 or 1, delays 0 to 3600 s,
+    // banner_reload 10 to 3600 s, texts of bounded length without control characters, update_link
+    // http or https only. Nullopt when the text is not a JSON object (the caller then keeps its record).
     static std::optional<ModelConfigGameServer> FromJson(std::string_view text, const ModelConfigGameServer& base);
     std::string ToJson() const;
 };
