@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -14,6 +15,7 @@
 #include "app/UiVerbs.h"
 #include "app/WorldVerbs.h"
 #include "core/CoreReport.h"
+#include "core/PopupMgr.h"
 #include "app/GameBootstrap.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -29,6 +31,31 @@
 #include "world/GameplayScene.h"
 
 using namespace engine;
+
+// The game cannot start without these (everything else degrades with a warning): the launch and
+// gameplay scenes, the canvases and the screens a player first sees.
+std::string App::MissingResources() {
+    namespace fs = std::filesystem;
+    const std::string& root = Resources::Root();
+    std::error_code ec;
+    if (!fs::is_directory(root, ec))
+        return "no resource folder at " + root + " (give the folder with --resources DIR)";
+    const char* essential[] = {
+        LAUNCH_SCENE,
+        GameplayScene::TEMPLATE_PATH,
+        PopupMgr::CANVASES_TEMPLATE,
+        PopupMgr::POPUP_TEXT_TEMPLATE,
+        PopupMgr::ResourcePath(PopupName::UIHome),
+        PopupMgr::ResourcePath(PopupName::UIGameplayOmbric),
+    };
+    std::string missing;
+    for (const char* path : essential) {
+        if (Resources::LoadText(path)) continue;
+        missing += (missing.empty() ? "" : ", ") + std::string(path) + ".json";
+    }
+    if (missing.empty()) return "";
+    return "resources missing from " + root + ": " + missing + " (give the folder with --resources DIR)";
+}
 
 App::App(Options options) : options_(std::move(options)) {}
 App::~App() {
@@ -47,6 +74,14 @@ int App::Run() {
     RegisterAllComponents();
     StateReport::AddProvider(&CoreReport::AddStateFields);
     if (!options_.dataDir.empty()) DataFolder::SetOverride(options_.dataDir);
+    if (!options_.resources.empty()) Resources::SetRoot(options_.resources);
+    // Without its scenes and screens the game would open an empty window: say so and stop.
+    if (!options_.demo) {
+        if (const std::string missing = MissingResources(); !missing.empty()) {
+            std::fprintf(stderr, "ombric: %s\n", missing.c_str());
+            return 1;
+        }
+    }
     engine_ = std::make_unique<Engine>(options_.seed);
     return options_.headless ? RunHeadless() : RunWindow();
 }

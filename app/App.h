@@ -22,6 +22,8 @@ public:
     int Run();
 
 private:
+    // Empty when the resource folder holds what the game needs to start, else what is missing where.
+    static std::string MissingResources();
     int RunWindow();
     int RunHeadless();
     void AddCoreVerbs();

@@ -18,6 +18,8 @@ const char* UsageText() {
            "  --screen WxH        window or off-screen size in pixels (default 720x1280)\n"
            "  --seed N            seed of the game's random source (default 1)\n"
            "  --data-dir DIR      folder for saved settings and pictures\n"
+           "  --resources DIR     folder of the game's templates, screens and pictures\n"
+           "                      (default: the one this build was made with)\n"
            "  --demo              an engine demonstration scene\n"
            "  --print-catalog     print every item type's catalog row and the toolbar tabs as JSON\n"
            "  --verbose           log routine information too (by default only warnings and errors)\n"
@@ -67,6 +69,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.screenshot)) return std::nullopt;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return std::nullopt;
+        } else if (a == "--resources") {
+            if (!value(o.resources)) return std::nullopt;
         } else {
             error = "unknown option " + a;
             return std::nullopt;

@@ -13,6 +13,7 @@ struct Options {
     bool verbose = false;       // routine information lines too, not only warnings and errors
     uint64_t seed = 1;
     std::string dataDir;
+    std::string resources;  // the game's templates, screens and pictures; empty: the built-in folder
     int width = 720, height = 1280;
     std::string script;
     int frames = -1;  // headless: frames to run when there is no script (-1: until the script ends)

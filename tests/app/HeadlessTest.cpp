@@ -146,6 +146,35 @@ TEST_F(HeadlessTest, ADamagedStoreIsReportedOnceAtStartUpWithWhatCameBack) {
     }
 }
 
+TEST_F(HeadlessTest, MissingResourcesAreNamedWithTheirFolderAndExitOne) {
+    // Every resource but the canvases, linked from the real folder.
+    const fs::path partial = dir / "partial";
+    fs::create_directories(partial / "UI");
+    for (const auto& e : fs::directory_iterator(OMBRIC_RESOURCE_DIR))
+        if (e.path().filename() != "UI") fs::create_directory_symlink(e.path(), partial / e.path().filename());
+    for (const auto& e : fs::directory_iterator(fs::path(OMBRIC_RESOURCE_DIR) / "UI"))
+        if (e.path().filename() != "Canvases.json") fs::create_symlink(e.path(), partial / "UI" / e.path().filename());
+    fs::create_directories(dir / "empty");
+    const struct {
+        fs::path root;
+        std::string expect;
+        const char* notExpected;
+    } cases[] = {
+        {dir / "nowhere", "no resource folder at " + (dir / "nowhere").string(), nullptr},
+        {dir / "empty", "resources missing from " + (dir / "empty").string() + ": Scenes/Loading.json, ", nullptr},
+        {partial, "resources missing from " + partial.string() + ": UI/Canvases.json (", "Scenes/"},
+    };
+    for (const auto& c : cases) {
+        RunResult r = Run("--resources '" + c.root.string() + "' --frames 10");
+        EXPECT_EQ(r.exitCode, 1) << r.out;
+        EXPECT_NE(r.out.find(c.expect), std::string::npos) << r.out;
+        if (c.notExpected) {
+            EXPECT_EQ(r.out.find(c.notExpected), std::string::npos) << r.out;
+        }
+    }
+    EXPECT_EQ(Run("--resources " + std::string(OMBRIC_RESOURCE_DIR) + " --frames 10").exitCode, 0);
+}
+
 TEST_F(HeadlessTest, TheTerminalShowsRoutineLinesOnlyWhenAskedFor) {
     for (const bool isVerbose : {false, true}) {
         RunResult r = Run(std::string(isVerbose ? "--verbose " : "") + "--frames 150");
