@@ -1,9 +1,9 @@
 #include "app/App.h"
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 #include "app/CatalogExport.h"
 #include "app/DemoScene.h"
@@ -166,16 +166,26 @@ void App::AddCoreVerbs() {
         return c.args.empty();
     };
     auto numbers = [](size_t n) { return [n](C c, std::string& why) { return ScriptRunner::Floats(c, n, why); }; };
-    auto wholeCount = [](C c, std::string& why) {
+    // Counts and times are bounded before they become frame counts, which must not overflow.
+    const std::string maxFrames = std::to_string(Script::MAX_FRAMES);
+    auto wholeCount = [maxFrames](C c, std::string& why) {
         if (!ScriptRunner::Floats(c, 1, why)) return false;
-        float n = ScriptRunner::Arg(c, 0);
-        if (n < 0 || n != static_cast<float>(static_cast<int>(n))) why = "takes a whole number of frames";
+        const float n = ScriptRunner::Arg(c, 0);
+        if (!(n >= 0 && n <= Script::MAX_FRAMES) || n != std::floor(n))
+            why = "takes a whole number of frames from 0 to " + maxFrames;
+        return why.empty();
+    };
+    auto seconds = [](C c, std::string& why) {
+        if (!ScriptRunner::Floats(c, 1, why)) return false;
+        const float s = ScriptRunner::Arg(c, 0);
+        if (!(s >= 0 && s <= Script::MAX_WAIT_SECONDS))
+            why = "takes seconds from 0 to " + std::to_string(static_cast<int>(Script::MAX_WAIT_SECONDS));
         return why.empty();
     };
     Input& input = engine_->input;
 
     runner_.AddVerb("frames", wholeCount, [](C c) { return VerbOutcome::Frames(static_cast<int>(ScriptRunner::Arg(c, 0))); });
-    runner_.AddVerb("wait", numbers(1), [](C c) {
+    runner_.AddVerb("wait", seconds, [](C c) {
         VerbOutcome o;
         o.seconds = ScriptRunner::Arg(c, 0);
         return o;
@@ -196,9 +206,10 @@ void App::AddCoreVerbs() {
     pointerVerb("smove", screen, &Input::FeedPointerMove);
     runner_.AddVerb(
         "drag",
-        [](C c, std::string& why) {
+        [maxFrames](C c, std::string& why) {
             if (!ScriptRunner::Floats(c, 3, why)) return false;
-            if (ScriptRunner::Arg(c, 2) < 1) why = "needs at least 1 step";
+            const float steps = ScriptRunner::Arg(c, 2);
+            if (!(steps >= 1 && steps <= Script::MAX_FRAMES)) why = "takes from 1 to " + maxFrames + " steps";
             return why.empty();
         },
         [this, world](C c) {
@@ -272,15 +283,14 @@ int App::RunHeadless() {
     Renderer::Get().SetLazy(true);  // frames are drawn when a picture is taken
     AddCoreVerbs();
     if (!options_.script.empty()) {
-        std::ifstream in(options_.script);
-        if (!in) {
-            std::fprintf(stderr, "ombric: cannot read script %s\n", options_.script.c_str());
+        std::string why;
+        const std::optional<std::string> text = Script::ReadFile(options_.script, why);
+        if (!text) {
+            std::fprintf(stderr, "ombric: %s\n", why.c_str());
             return 2;
         }
-        std::stringstream ss;
-        ss << in.rdbuf();
         ScriptError err;
-        auto script = Script::Parse(ss.str(), err);
+        auto script = Script::Parse(*text, err);
         if (!script || !runner_.Load(std::move(*script), err)) {
             std::fprintf(stderr, "%s:%d: %s\n", options_.script.c_str(), err.line, err.message.c_str());
             return 2;

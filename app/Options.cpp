@@ -1,6 +1,12 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <string>
+
+#include "app/Script.h"
+
+// The usage text states these bounds.
+static_assert(Script::MAX_FRAMES == 5184000 && Script::MAX_BYTES == 16u << 20);
 
 namespace {
 bool ParseInt(const std::string& s, long long& out) {
@@ -12,8 +18,8 @@ bool ParseInt(const std::string& s, long long& out) {
 const char* UsageText() {
     return "usage: ombric [options]\n"
            "  --headless          run without a window (rendering off-screen, fixed frame time)\n"
-           "  --script FILE       drive the game with a script (see docs/script.md)\n"
-           "  --frames N          headless: run N frames (after the script, if any)\n"
+           "  --script FILE       drive the game with a script (see docs/script.md; at most 16 MiB)\n"
+           "  --frames N          headless: run N frames (after the script, if any); 0 to 5184000\n"
            "  --screenshot PATH   headless: save a PNG of the last frame\n"
            "  --screen WxH        window or off-screen size in pixels (default 720x1280)\n"
            "  --seed N            seed of the game's random source (default 1)\n"
@@ -22,8 +28,8 @@ const char* UsageText() {
            "                      (default: the one this build was made with)\n"
            "  --demo              an engine demonstration scene\n"
            "  --print-catalog     print every item type's catalog row and the toolbar tabs as JSON\n"
-           "  --verbose           log routine information too (by default only warnings and errors)\n"
            "                      (what tools/make_ui_toolbar.py builds the toolbar layout from)\n"
+           "  --verbose           log routine information too (by default only warnings and errors)\n"
            "  --help              this text\n";
 }
 
@@ -50,7 +56,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value(v) || !ParseInt(v, n) || n < 0) return error.empty() ? (error = "--seed takes a whole number", std::nullopt) : std::nullopt;
             o.seed = static_cast<uint64_t>(n);
         } else if (a == "--frames") {
-            if (!value(v) || !ParseInt(v, n) || n < 0) return error.empty() ? (error = "--frames takes a whole number", std::nullopt) : std::nullopt;
+            if (!value(v) || !ParseInt(v, n) || n < 0 || n > Script::MAX_FRAMES)
+                return error.empty() ? (error = "--frames takes a whole number from 0 to " +
+                                                std::to_string(Script::MAX_FRAMES),
+                                        std::nullopt)
+                                     : std::nullopt;
             o.frames = static_cast<int>(n);
         } else if (a == "--screen") {
             if (!value(v)) return std::nullopt;

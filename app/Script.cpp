@@ -1,6 +1,9 @@
 #include "app/Script.h"
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
+#include <system_error>
 
 namespace {
 std::string Trim(const std::string& s) {
@@ -10,6 +13,33 @@ std::string Trim(const std::string& s) {
     return s.substr(a, b - a + 1);
 }
 }  // namespace
+
+std::optional<std::string> Script::ReadFile(const std::string& path, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "script " + path + " is a folder, not a file";
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read script " + path;
+        return std::nullopt;
+    }
+    // Read in pieces up to one byte past the limit: a device or a pipe may never end.
+    std::string text;
+    char buf[65536];
+    while (text.size() <= MAX_BYTES && in.read(buf, sizeof buf).gcount() > 0)
+        text.append(buf, static_cast<std::size_t>(in.gcount()));
+    if (text.size() > MAX_BYTES) {
+        error = "script " + path + " is larger than " + std::to_string(MAX_BYTES >> 20) + " MiB";
+        return std::nullopt;
+    }
+    if (in.bad()) {
+        error = "cannot read script " + path;
+        return std::nullopt;
+    }
+    return text;
+}
 
 std::optional<Script> Script::Parse(const std::string& text, ScriptError& error) {
     Script script;

@@ -1,5 +1,6 @@
 #pragma once
 // The headless driver's script: one command a line, '#' starts a comment.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,13 @@ struct ScriptError {
 
 class Script {
 public:
+    // Bounds that keep every count inside the frame counter: a day of game time at 60 frames a second.
+    static constexpr int MAX_FRAMES = 5184000;
+    static constexpr double MAX_WAIT_SECONDS = 86400;
+    static constexpr std::size_t MAX_BYTES = 16u << 20;  // a long replay is a few megabytes
+
+    // The text of the script file, or nothing with `error` saying why (a folder, unreadable, too large).
+    static std::optional<std::string> ReadFile(const std::string& path, std::string& error);
     // Splits `text` into commands; syntax of each verb is checked by the runner.
     static std::optional<Script> Parse(const std::string& text, ScriptError& error);
     const std::vector<ScriptCommand>& commands() const { return commands_; }

@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -37,9 +38,10 @@ int ScriptRunner::Advance(float frameSeconds) {
             error_ = {c.line, c.verb + ": " + out.message};
             return -1;
         }
-        int frames = out.frames;
-        if (out.seconds > 0) frames += static_cast<int>(std::ceil(out.seconds / frameSeconds - 1e-6));
-        if (frames > 0) return frames;
+        // Verbs check their bounds; this keeps a sum of frames and seconds inside the counter too.
+        double frames = out.frames;
+        if (out.seconds > 0) frames += std::ceil(out.seconds / frameSeconds - 1e-6);
+        if (frames > 0) return static_cast<int>(std::min<double>(frames, Script::MAX_FRAMES));
     }
     return 0;
 }

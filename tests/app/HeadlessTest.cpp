@@ -93,19 +93,30 @@ TEST_F(HeadlessTest, ScreenshotIsAPngOfTheScene) {
 
 TEST_F(HeadlessTest, BadScriptLinesStopWithExitCodeTwo) {
     const struct {
-        const char* text;
-        const char* expect;
+        std::string text;  // the script, or empty for `args` alone
+        std::string args;
+        std::string expect;
     } cases[] = {
-        {"frames 2\njump 1 2\n", ":2: unknown command 'jump'"},
-        {"down 1\n", ":1: down: takes 2 numbers"},
-        {"wait soon\n", ":1: wait: 'soon' is not a number"},
-        {"key home\n", ":1: key: knows only 'key back'"},
-        {"select rocket\n", ":1: select: 'rocket' names several items: RocketGun Rocket"},
-        {"select Marble\n", "'Marble' is neither a DotElementType nor an item's display name"},
+        {"frames 2\njump 1 2\n", "", ":2: unknown command 'jump'"},
+        {"down 1\n", "", ":1: down: takes 2 numbers"},
+        {"wait soon\n", "", ":1: wait: 'soon' is not a number"},
+        {"key home\n", "", ":1: key: knows only 'key back'"},
+        {"select rocket\n", "", ":1: select: 'rocket' names several items: RocketGun Rocket"},
+        {"select Marble\n", "", "'Marble' is neither a DotElementType nor an item's display name"},
+        // Counts that would overflow the frame counter, and so run nothing, are refused.
+        {"wait 1e30\n", "", ":1: wait: takes seconds from 0 to 86400"},
+        {"wait 40000000\n", "", ":1: wait: takes seconds from 0 to 86400"},
+        {"wait -1\n", "", ":1: wait: takes seconds from 0 to 86400"},
+        {"frames 4294967296\n", "", ":1: frames: takes a whole number of frames from 0 to 5184000"},
+        {"drag 1 2 1e9\n", "", ":1: drag: takes from 1 to 5184000 steps"},
+        {"", "--frames 4294967296", "ombric: --frames takes a whole number from 0 to 5184000"},
+        {"", "--frames 5184001", "ombric: --frames takes a whole number from 0 to 5184000"},
+        {"", "--script " + dir.string(), "ombric: script " + dir.string() + " is a folder, not a file"},
+        {"", "--script /dev/zero", "ombric: script /dev/zero is larger than 16 MiB"},
     };
     for (auto& c : cases) {
-        RunResult r = Run("--script " + Script("bad.txt", c.text));
-        EXPECT_EQ(r.exitCode, 2) << c.text;
+        RunResult r = Run(c.text.empty() ? c.args : "--script " + Script("bad.txt", c.text));
+        EXPECT_EQ(r.exitCode, 2) << c.text << c.args;
         EXPECT_NE(r.out.find(c.expect), std::string::npos) << r.out;
     }
 }
