@@ -165,7 +165,7 @@ void App::AddCoreVerbs() {
         if (!c.args.empty()) why = "takes no arguments";
         return c.args.empty();
     };
-    auto numbers = [](size_t n) { return [n](C c, std::string& why) { return ScriptRunner::Floats(c, n, why); }; };
+    auto point = [](C c, std::string& why) { return ScriptRunner::Point(c, 2, why); };
     // Counts and times are bounded before they become frame counts, which must not overflow.
     const std::string maxFrames = std::to_string(Script::MAX_FRAMES);
     auto wholeCount = [maxFrames](C c, std::string& why) {
@@ -193,8 +193,8 @@ void App::AddCoreVerbs() {
     auto world = [this](C c) { return WorldToScreen({ScriptRunner::Arg(c, 0), ScriptRunner::Arg(c, 1)}); };
     auto screen = [](C c) { return Vec2{ScriptRunner::Arg(c, 0), ScriptRunner::Arg(c, 1)}; };
     // down/move in world units and sdown/smove in screen pixels: place the pointer, then one frame.
-    auto pointerVerb = [this, numbers](const char* name, auto toScreen, void (Input::*feed)(Vec2)) {
-        runner_.AddVerb(name, numbers(2), [this, toScreen, feed](C c) {
+    auto pointerVerb = [this, point](const char* name, auto toScreen, void (Input::*feed)(Vec2)) {
+        runner_.AddVerb(name, point, [this, toScreen, feed](C c) {
             pointerPx_ = toScreen(c);
             (engine_->input.*feed)(pointerPx_);
             return VerbOutcome::Frames(1);
@@ -207,7 +207,7 @@ void App::AddCoreVerbs() {
     runner_.AddVerb(
         "drag",
         [maxFrames](C c, std::string& why) {
-            if (!ScriptRunner::Floats(c, 3, why)) return false;
+            if (!ScriptRunner::Point(c, 3, why)) return false;
             const float steps = ScriptRunner::Arg(c, 2);
             if (!(steps >= 1 && steps <= Script::MAX_FRAMES)) why = "takes from 1 to " + maxFrames + " steps";
             return why.empty();
@@ -225,7 +225,7 @@ void App::AddCoreVerbs() {
     };
     runner_.AddVerb("up", none, up);
     runner_.AddVerb("sup", none, up);
-    runner_.AddVerb("tap", numbers(2), [this, &input, world](C c) {
+    runner_.AddVerb("tap", point, [this, &input, world](C c) {
         pointerPx_ = world(c);
         input.FeedPointerDown(pointerPx_);
         FrameWithScriptInput();

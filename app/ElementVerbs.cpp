@@ -28,7 +28,7 @@ nlohmann::json Describe(const BaseDotElement& e) {
 void AddElementVerbs(ScriptRunner& runner) {
     // at X Y: the placed items whose colliders contain the world point, as one JSON line.
     runner.AddVerb(
-        "at", [](C c, std::string& why) { return ScriptRunner::Floats(c, 2, why); },
+        "at", [](C c, std::string& why) { return ScriptRunner::Point(c, 2, why); },
         [](C c) {
             const engine::Vec2 point{ScriptRunner::Arg(c, 0), ScriptRunner::Arg(c, 1)};
             static std::vector<engine::Collider*> hits;

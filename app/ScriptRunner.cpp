@@ -66,6 +66,18 @@ bool ScriptRunner::Floats(const ScriptCommand& c, size_t count, std::string& why
     return true;
 }
 
+bool ScriptRunner::Point(const ScriptCommand& c, size_t count, std::string& why) {
+    if (!Floats(c, count, why)) return false;
+    for (size_t i = 0; i < 2 && i < count; ++i) {
+        if (std::fabs(Arg(c, i)) > MAX_COORDINATE) {
+            why = "'" + c.args[i] + "' is out of reach: points lie within +-" +
+                  std::to_string(static_cast<int>(MAX_COORDINATE));
+            return false;
+        }
+    }
+    return true;
+}
+
 float ScriptRunner::Arg(const ScriptCommand& c, size_t i) {
     float f = 0;
     if (i < c.args.size()) ParseFloat(c.args[i], f);

@@ -44,6 +44,10 @@ public:
 
     // Helpers for verb checks.
     static bool Floats(const ScriptCommand& c, size_t count, std::string& why);
+    // `count` numbers of which the first two are a point (world units or pixels) within
+    // ±MAX_COORDINATE: farther is no place a finger reaches, and paths that long overflow counts.
+    static constexpr float MAX_COORDINATE = 100000;
+    static bool Point(const ScriptCommand& c, size_t count, std::string& why);
     static float Arg(const ScriptCommand& c, size_t i);
     static bool NoArgs(const ScriptCommand& c, std::string& why);
     static bool WholeNumber(const ScriptCommand& c, std::string& why);  // one, 0 or more

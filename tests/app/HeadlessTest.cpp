@@ -109,6 +109,8 @@ TEST_F(HeadlessTest, BadScriptLinesStopWithExitCodeTwo) {
         {"wait -1\n", "", ":1: wait: takes seconds from 0 to 86400"},
         {"frames 4294967296\n", "", ":1: frames: takes a whole number of frames from 0 to 5184000"},
         {"drag 1 2 1e9\n", "", ":1: drag: takes from 1 to 5184000 steps"},
+        {"sdown 1e30 10\n", "", ":1: sdown: '1e30' is out of reach: points lie within +-100000"},
+        {"at 1 -100001\n", "", ":1: at: '-100001' is out of reach"},
         {"", "--frames 4294967296", "ombric: --frames takes a whole number from 0 to 5184000"},
         {"", "--frames 5184001", "ombric: --frames takes a whole number from 0 to 5184000"},
         {"", "--script " + dir.string(), "ombric: script " + dir.string() + " is a folder, not a file"},
