@@ -84,8 +84,8 @@ using Rows = std::map<std::string, Cell, std::less<>>;
 std::vector<sqlite3_int64> ReachableRowIds(sqlite3* db) {
     std::vector<sqlite3_int64> ids;
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT rowid FROM settings NOT INDEXED WHERE rowid > ?1 ORDER BY rowid", -1, &st,
-                           nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(db, "SELECT rowid FROM settings NOT INDEXED WHERE rowid > ?1 ORDER BY rowid", -1,
+                           &st, nullptr) != SQLITE_OK) {
         sqlite3_finalize(st);
         return ids;
     }
@@ -134,7 +134,8 @@ std::vector<sqlite3_int64> ReachableRowIds(sqlite3* db) {
 
 // The current row as the store wrote it (text key, known kind, a value of that kind), else false.
 bool ReadStoredRow(sqlite3_stmt* st, std::string& key, Cell& c) {
-    if (sqlite3_column_type(st, 0) != SQLITE_TEXT || sqlite3_column_type(st, 1) != SQLITE_INTEGER) return false;
+    if (sqlite3_column_type(st, 0) != SQLITE_TEXT || sqlite3_column_type(st, 1) != SQLITE_INTEGER)
+        return false;
     const char* keyText = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
     if (!keyText) return false;
     key.assign(keyText, static_cast<size_t>(sqlite3_column_bytes(st, 0)));
@@ -145,7 +146,8 @@ bool ReadStoredRow(sqlite3_stmt* st, std::string& key, Cell& c) {
             c.i = sqlite3_column_int64(st, 2);
             return type == SQLITE_INTEGER;
         case KIND_FLOAT:
-            c.f = type == SQLITE_NULL ? std::numeric_limits<double>::quiet_NaN() : sqlite3_column_double(st, 2);
+            c.f =
+                type == SQLITE_NULL ? std::numeric_limits<double>::quiet_NaN() : sqlite3_column_double(st, 2);
             return type == SQLITE_FLOAT || type == SQLITE_NULL;
         case KIND_TEXT: {
             if (type != SQLITE_TEXT) return false;
@@ -181,7 +183,8 @@ Rows SalvageRows(const std::string& damaged) {
     if (ec) return rows;
     // A page cut short would read as if its missing end were zeros: drop it, so every page read is
     // either whole or missing (and then fails).
-    if (const std::uintmax_t page = PageSize(damaged); page && bytes % page) fs::resize_file(scratch, bytes - bytes % page, ec);
+    if (const std::uintmax_t page = PageSize(damaged); page && bytes % page)
+        fs::resize_file(scratch, bytes - bytes % page, ec);
     for (const char* suffix : {"-wal", "-journal", "-shm"}) {
         std::error_code sideEc;
         fs::remove(scratch + suffix, sideEc);
@@ -199,13 +202,14 @@ Rows SalvageRows(const std::string& damaged) {
         sqlite3_exec(db, "PRAGMA writable_schema=ON; PRAGMA cell_size_check=ON", nullptr, nullptr, nullptr);
         const std::vector<sqlite3_int64> ids = ReachableRowIds(db);
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT key, kind, value FROM settings WHERE rowid = ?1", -1, &st, nullptr) ==
-            SQLITE_OK) {
+        if (sqlite3_prepare_v2(db, "SELECT key, kind, value FROM settings WHERE rowid = ?1", -1, &st,
+                               nullptr) == SQLITE_OK) {
             for (sqlite3_int64 id : ids) {
                 sqlite3_bind_int64(st, 1, id);
                 std::string key;
                 Cell c;
-                if (sqlite3_step(st) == SQLITE_ROW && ReadStoredRow(st, key, c)) rows.emplace(std::move(key), std::move(c));
+                if (sqlite3_step(st) == SQLITE_ROW && ReadStoredRow(st, key, c))
+                    rows.emplace(std::move(key), std::move(c));
                 sqlite3_reset(st);
             }
         }
@@ -364,8 +368,8 @@ struct SettingsStore::Impl {
     void Recover(const std::string& damaged, const std::string& why) {
         std::map<std::string, Cell, std::less<>> rows = SalvageRows(damaged);
         const int recovered = static_cast<int>(rows.size());
-        std::string outcome = "started a fresh store with the " + std::to_string(recovered) +
-                              " values still readable";
+        std::string outcome =
+            "started a fresh store with the " + std::to_string(recovered) + " values still readable";
         if (!rows.empty() && !Import(rows)) {
             outcome = "keeping its " + std::to_string(recovered) + " readable values in memory for this run";
             memory = std::move(rows);
@@ -378,7 +382,8 @@ struct SettingsStore::Impl {
     // Writes salvaged rows in one transaction; on failure the store carries on in memory.
     bool Import(const std::map<std::string, Cell, std::less<>>& rows) {
         int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        for (auto it = rows.begin(); rc == SQLITE_OK && it != rows.end(); ++it) rc = Upsert(it->first, it->second);
+        for (auto it = rows.begin(); rc == SQLITE_OK && it != rows.end(); ++it)
+            rc = Upsert(it->first, it->second);
         if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         if (rc == SQLITE_OK) return true;
         const std::string why = ErrorText(rc);

@@ -152,7 +152,8 @@ TEST_F(HeadlessTest, ADamagedStoreIsReportedOnceAtStartUpWithWhatCameBack) {
         ASSERT_EQ(first.exitCode, 0) << first.out;
         EXPECT_TRUE(std::regex_search(first.out, std::regex(c.text))) << first.out;
         if (c.isTruncated) {
-            EXPECT_NE(first.out.find("\"CountGame\":5"), std::string::npos) << "a setting came back: " << first.out;
+            EXPECT_NE(first.out.find("\"CountGame\":5"), std::string::npos)
+                << "a setting came back: " << first.out;
         }
         RunResult second = RunIn(data, "--script " + script);
         EXPECT_NE(second.out.find("\"texts\":[]"), std::string::npos) << "told once: " << second.out;
@@ -164,9 +165,11 @@ TEST_F(HeadlessTest, MissingResourcesAreNamedWithTheirFolderAndExitOne) {
     const fs::path partial = dir / "partial";
     fs::create_directories(partial / "UI");
     for (const auto& e : fs::directory_iterator(OMBRIC_RESOURCE_DIR))
-        if (e.path().filename() != "UI") fs::create_directory_symlink(e.path(), partial / e.path().filename());
+        if (e.path().filename() != "UI")
+            fs::create_directory_symlink(e.path(), partial / e.path().filename());
     for (const auto& e : fs::directory_iterator(fs::path(OMBRIC_RESOURCE_DIR) / "UI"))
-        if (e.path().filename() != "Canvases.json") fs::create_symlink(e.path(), partial / "UI" / e.path().filename());
+        if (e.path().filename() != "Canvases.json")
+            fs::create_symlink(e.path(), partial / "UI" / e.path().filename());
     fs::create_directories(dir / "empty");
     const struct {
         fs::path root;
@@ -174,7 +177,8 @@ TEST_F(HeadlessTest, MissingResourcesAreNamedWithTheirFolderAndExitOne) {
         const char* notExpected;
     } cases[] = {
         {dir / "nowhere", "no resource folder at " + (dir / "nowhere").string(), nullptr},
-        {dir / "empty", "resources missing from " + (dir / "empty").string() + ": Scenes/Loading.json, ", nullptr},
+        {dir / "empty", "resources missing from " + (dir / "empty").string() + ": Scenes/Loading.json, ",
+         nullptr},
         {partial, "resources missing from " + partial.string() + ": UI/Canvases.json (", "Scenes/"},
     };
     for (const auto& c : cases) {

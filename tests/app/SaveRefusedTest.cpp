@@ -31,7 +31,8 @@ TEST_F(SaveRefusedTest, ASaveTheFileRefusesFailsAndTheSlotKeepsItsWorld) {
              EXPECT_TRUE(lock->isLocked());
              return lock;
          }},
-        {"locked before the run", true, [](const std::string& file) { return std::make_shared<LockedDatabase>(file); }},
+        {"locked before the run", true,
+         [](const std::string& file) { return std::make_shared<LockedDatabase>(file); }},
         {"read-only file", true,
          [](const std::string& file) {
              auto readOnly = std::make_shared<ReadOnlyFile>(file);
@@ -59,7 +60,8 @@ TEST_F(SaveRefusedTest, ASaveTheFileRefusesFailsAndTheSlotKeepsItsWorld) {
             EXPECT_FALSE(result.isCommitted);
             EXPECT_FALSE(result.isSaved());
             EXPECT_EQ(Texts(), std::vector<std::string>{"Saving Failed !"});
-            EXPECT_EQ(log.Count("kept the document in memory only", engine::LogLevel::Error), storeFailures + 1)
+            EXPECT_EQ(log.Count("kept the document in memory only", engine::LogLevel::Error),
+                      storeFailures + 1)
                 << "the store, not the picture, refused the save";
             Wait(1.2f);
             EXPECT_FALSE(HasText("Save done!"));

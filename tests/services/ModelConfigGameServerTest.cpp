@@ -52,8 +52,8 @@ TEST(ModelConfigGameServerTest, AValueOutsideItsRangeKeepsTheRecordsOwn) {
     // One bad field costs only itself; an unset reload period stays unset.
     ModelConfigGameServer android = base;
     android.banner_reload.reset();
-    const auto m = ModelConfigGameServer::FromJson(R"({"inter_delay": -1, "inter_start": 30, "banner_reload": 0})",
-                                                   android);
+    const auto m = ModelConfigGameServer::FromJson(
+        R"({"inter_delay": -1, "inter_start": 30, "banner_reload": 0})", android);
     ASSERT_TRUE(m);
     EXPECT_EQ(m->inter_delay, 60);
     EXPECT_EQ(m->inter_start, 30);

@@ -223,8 +223,8 @@ void FillStore(const std::string& file) {
 }
 
 void Truncate(const std::string& file, double share) {
-    std::filesystem::resize_file(file, static_cast<std::uintmax_t>(
-                                           static_cast<double>(std::filesystem::file_size(file)) * share));
+    std::filesystem::resize_file(
+        file, static_cast<std::uintmax_t>(static_cast<double>(std::filesystem::file_size(file)) * share));
 }
 
 TEST_F(SettingsStoreTest, DamagedFileIsKeptAsideAndEveryReadableValueCarriedOver) {
@@ -268,9 +268,10 @@ TEST_F(SettingsStoreTest, DamagedFileIsKeptAsideAndEveryReadableValueCarriedOver
              sqlite3* db = nullptr;
              ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
              sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-             ASSERT_EQ(sqlite3_exec(db, "INSERT INTO settings VALUES ('late', 2, 'after the last checkpoint')",
-                                    nullptr, nullptr, nullptr),
-                       SQLITE_OK);
+             ASSERT_EQ(
+                 sqlite3_exec(db, "INSERT INTO settings VALUES ('late', 2, 'after the last checkpoint')",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
              sqlite3_close(db);
              ASSERT_TRUE(std::filesystem::exists(file + "-wal"));
              Truncate(file, 0.6);

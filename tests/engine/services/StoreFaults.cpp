@@ -17,9 +17,10 @@ namespace engine::fixtures {
 LockedDatabase::LockedDatabase(const std::string& file) {
     if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) return;
     // A write makes sure the lock is really taken, whatever the journal mode.
-    isLocked_ = sqlite3_exec(db_,
-                             "BEGIN EXCLUSIVE; CREATE TABLE IF NOT EXISTS holder (x); INSERT INTO holder VALUES (1)",
-                             nullptr, nullptr, nullptr) == SQLITE_OK;
+    isLocked_ =
+        sqlite3_exec(db_,
+                     "BEGIN EXCLUSIVE; CREATE TABLE IF NOT EXISTS holder (x); INSERT INTO holder VALUES (1)",
+                     nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 LockedDatabase::~LockedDatabase() {
@@ -103,7 +104,8 @@ int CheckedClose(sqlite3_file* f) {
 int BudgetOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags) {
     const int rc = realVfs->xOpen(realVfs, name, f, flags, outFlags);
     if (rc != SQLITE_OK || !f->pMethods) return rc;
-    auto it = std::find_if(tables.begin(), tables.end(), [f](const Methods& m) { return m.real == f->pMethods; });
+    auto it =
+        std::find_if(tables.begin(), tables.end(), [f](const Methods& m) { return m.real == f->pMethods; });
     if (it == tables.end()) {
         tables.push_back({f->pMethods, *f->pMethods});
         it = std::prev(tables.end());
