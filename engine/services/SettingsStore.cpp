@@ -366,7 +366,7 @@ struct SettingsStore::Impl {
 
     // Carries every value still readable in the damaged copy into the fresh store.
     void Recover(const std::string& damaged, const std::string& why) {
-        std::map<std::string, Cell, std::less<>> rows = SalvageRows(damaged);
+        Rows rows = SalvageRows(damaged);
         const int recovered = static_cast<int>(rows.size());
         std::string outcome =
             "started a fresh store with the " + std::to_string(recovered) + " values still readable";
@@ -380,7 +380,7 @@ struct SettingsStore::Impl {
     }
 
     // Writes salvaged rows in one transaction; on failure the store carries on in memory.
-    bool Import(const std::map<std::string, Cell, std::less<>>& rows) {
+    bool Import(const Rows& rows) {
         int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         for (auto it = rows.begin(); rc == SQLITE_OK && it != rows.end(); ++it)
             rc = Upsert(it->first, it->second);
