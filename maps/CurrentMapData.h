@@ -20,7 +20,7 @@ public:
     static constexpr std::size_t MAX_RECORDS = 10000;
     // What the player is told when a world is refused for its size.
     static constexpr const char* TEXT_TOO_LARGE = "World too large to load!";
-    static constexpr const char* TEXT_DAMAGED = "This world is damaged and could not be loaded.";
+    static constexpr const char* TEXT_DAMAGED = "World damaged, not loaded!";
     // A coordinate beyond this many world units is far outside any play area: the record is damaged.
     static constexpr float MAX_ABS_COORDINATE = 1000.0f;
 

@@ -52,9 +52,9 @@ bool MapStore::ReadDocument(std::string_view text, std::vector<BaseDotElementDat
     const int crowded = CurrentMapData::DropCrowded(doc.listElement);
     const int lost = parsed.total - static_cast<int>(doc.listElement.size()) - crowded;
     if (lost > 0)
-        tell("This world was damaged: " + std::to_string(parsed.total - lost) + " of " +
-             std::to_string(parsed.total) + " items came back.");
-    if (crowded > 0) tell(std::to_string(crowded) + " items stacked on one spot were left out.");
+        tell("World damaged: " + std::to_string(parsed.total - lost) + " of " + std::to_string(parsed.total) +
+             " loaded");
+    if (crowded > 0) tell(std::to_string(crowded) + " stacked items left out");
     out = std::move(doc.listElement);
     return true;
 }

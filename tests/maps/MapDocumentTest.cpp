@@ -136,14 +136,14 @@ TEST_F(MapWorldTest, WhatADocumentCouldNotBringBackIsToldToThePlayer) {
         stacked += std::string(i ? "," : "") + R"({"elementType":46,"position":{"x":0.05,"y":1.05,"z":0}})";
     stacked += "]}";
     EXPECT_EQ(dust->LoadMapText(stacked), CurrentMapData::MAX_PER_CELL);
-    EXPECT_TRUE(told("1992 items stacked on one spot were left out."));
+    EXPECT_TRUE(told("1992 stacked items left out"));
     dust->ClearAll();
     // A damaged record is skipped and the player hears how much came back.
     EXPECT_EQ(dust->LoadMapText(R"({"listElement":[{"elementType":2,"position":{"x":0,"y":0,"z":0}},)"
                                 R"({"elementType":2,"position":{"x":"far","y":0,"z":0}},)"
                                 R"({"elementType":2,"position":{"x":1,"y":0,"z":0}}]})"),
               2);
-    EXPECT_TRUE(told("This world was damaged: 2 of 3 items came back."));
+    EXPECT_TRUE(told("World damaged: 2 of 3 loaded"));
     dust->ClearAll();
     EXPECT_EQ(dust->LoadMapText("{\"listElement\":[{"), 0);
     EXPECT_TRUE(told(CurrentMapData::TEXT_DAMAGED));
