@@ -18,6 +18,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ObjectPool.h"
 #include "engine/Prefab.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
@@ -149,6 +150,7 @@ void GameMgr::CompleteStartup() {
     }
     if (!prefsMgr->HasFirstPlay()) prefsMgr->SetFirstPlay();
     Trace("firstplay");
+    WarmPools();
     if (modules.showHome) modules.showHome(*this);
     Trace("home");
     // The store replaced a damaged file when it opened; only the game can tell the player.
@@ -156,6 +158,21 @@ void GameMgr::CompleteStartup() {
         popupMgr->ShowPopupText(PrefsMgr::DamagedStoreText(salvage->recovered));
     popupMgr->HideLoading();
     Trace("hideLoading");
+}
+
+void GameMgr::WarmPools() {
+    // What a fire makes by the hundred (a flame and then ash per burning tile, sparks up to their cap)
+    // is built once here, so that burning never builds objects in play.
+    struct Warm {
+        DotElementType type;
+        int32_t count;
+    };
+    const Warm warm[] = {{DotElementType::Fire, GameConfig::LIMIT_DOT_ELEMENT},
+                         {DotElementType::Ash, GameConfig::LIMIT_DOT_ELEMENT},
+                         {DotElementType::Spark, GameConfig::LIMIT_SPARK_ELEMENT}};
+    for (const Warm& w : warm)
+        if (const engine::Prefab* prefab = prefabsMgr->GetDotElementPrefab(w.type))
+            engine::ObjectPool::Warm(*prefab, static_cast<size_t>(w.count));
 }
 
 void GameMgr::SetCountGame(int32_t value) {

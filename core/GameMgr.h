@@ -112,6 +112,7 @@ public:
 private:
     void Startup();
     void CompleteStartup();
+    void WarmPools();
     void CreateSpriteMgr();
     engine::Routine ieDelayAction(float timedelay, std::function<void()> callback);
     engine::Routine ieLoading();

@@ -34,6 +34,9 @@ public:
 
     static GameObject* Spawn(const Prefab& prefab, Vec3 position, Quat rotation = {});
     static void Return(GameObject* obj);
+    // Makes objects of the template up to `count` waiting in its pool (inactive, never run), so play
+    // up to that many at once builds none; they are handed out in the order they were made.
+    static void Warm(const Prefab& prefab, size_t count);
 
     const PoolMarker* Find(const Prefab& prefab) const;
     void Clear();

@@ -10,6 +10,7 @@
 #include "engine/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/SegmentQuery.h"
 #include "engine/render/RenderContext.h"
 
 namespace engine {
@@ -24,6 +25,11 @@ Vec2 Point(const Affine& a, Vec2 p) {
 }
 Vec2 Direction(const Affine& a, Vec2 v) {
     return a.Vector(Vec3{v, 0}).xy();
+}
+// One for every system: a step's query is used up before the next system steps.
+SegmentQuery& SharedQuery() {
+    static SegmentQuery query;
+    return query;
 }
 Vec2 Turn(Vec2 v, float degrees) {
     float c = std::cos(degrees * DEG2RAD), s = std::sin(degrees * DEG2RAD);
@@ -57,6 +63,7 @@ void ParticleSystem::EnsureCapacity() {
     size_t capacity = maxParticles > 0 ? static_cast<size_t>(maxParticles) : 0;
     if (particles_.size() == capacity) return;
     particles_.resize(capacity);
+    paths_.resize(capacity);
     if (count_ > static_cast<int>(capacity)) count_ = static_cast<int>(capacity);
     hits_.reserve(capacity);  // at most one touched object per particle and step
 }
@@ -112,8 +119,11 @@ void ParticleSystem::PlaySelf() {
     }
     if (isPlaying_) return;
     EnsureCapacity();
-    std::stable_sort(bursts.begin(), bursts.end(),
-                     [](const Burst& a, const Burst& b) { return a.time < b.time; });
+    // Bursts in time order, equal times as listed. An insertion sort: a handful of entries, already in
+    // order after the first play, and no scratch memory (stable_sort takes some on every activation).
+    for (size_t i = 1; i < bursts.size(); ++i)
+        for (size_t j = i; j > 0 && bursts[j].time < bursts[j - 1].time; --j)
+            std::swap(bursts[j], bursts[j - 1]);
     isPlaying_ = isEmitting_ = isAwaitingStop_ = true;
     time_ = emitCarry_ = 0;
     delayLeft_ = startDelay > 0 ? startDelay : 0;
@@ -210,21 +220,47 @@ void ParticleSystem::Simulate(float dt) {
     EnsureCapacity();
     hits_.clear();
     const bool local = simulationSpace == SimulationSpace::Local;
+    const bool collide = collision.enabled;
     const Affine world = transform().localToWorld();
     const Affine inverse = local ? world.Inverse() : Affine{};
     Vec2 gravity = Physics2D::gravity() * gravityModifier;
     if (local) gravity = Direction(inverse, gravity);
-    for (int i = 0; i < count_;) {
+    // Move every particle first, noting each live one's path in world space, so that one query of the
+    // world for the colliders around all the paths serves the whole step.
+    Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+    bool anyPath = false;
+    for (int i = 0; i < count_; ++i) {
         Particle& p = particles_[static_cast<size_t>(i)];
         p.remaining -= dt;
-        if (p.remaining > 0) {
-            p.velocity += gravity * dt;
-            Vec2 from = p.position;
-            p.position += p.velocity * dt;
-            if (collision.enabled) Collide(p, from, world, inverse);
-        }
+        if (p.remaining <= 0) continue;
+        p.velocity += gravity * dt;
+        Vec2 from = p.position;
+        p.position += p.velocity * dt;
+        if (!collide) continue;
+        Path& path = paths_[static_cast<size_t>(i)];
+        path.from = local ? Point(world, from) : from;
+        Vec2 to = local ? Point(world, p.position) : p.position;
+        Vec2 move = to - path.from;
+        float length = move.Length();
+        path.isMoving = length >= 1e-6f;
+        if (!path.isMoving) continue;
+        path.radius = std::max(0.5f * SizeAt(p) * collision.radiusScale, 0.0f);
+        path.to = to + move / length * path.radius;
+        lo = {std::min({lo.x, path.from.x, path.to.x}), std::min({lo.y, path.from.y, path.to.y})};
+        hi = {std::max({hi.x, path.from.x, path.to.x}), std::max({hi.y, path.from.y, path.to.y})};
+        anyPath = true;
+    }
+    SegmentQuery& query = SharedQuery();
+    if (anyPath) query.Gather(lo, hi, collision.collidesWith);
+    // Then the hits, in the order the particles are taken, and the dead go.
+    for (int i = 0; i < count_;) {
+        Particle& p = particles_[static_cast<size_t>(i)];
+        if (anyPath && p.remaining > 0 && paths_[static_cast<size_t>(i)].isMoving)
+            Collide(p, paths_[static_cast<size_t>(i)], query, world, inverse);
         if (p.remaining <= 0) {
-            p = particles_[static_cast<size_t>(--count_)];  // order changes; the draw is unordered anyway
+            // order changes; the draw is unordered anyway
+            p = particles_[static_cast<size_t>(--count_)];
+            if (collide) paths_[static_cast<size_t>(i)] = paths_[static_cast<size_t>(count_)];
             continue;
         }
         ++i;
@@ -234,16 +270,10 @@ void ParticleSystem::Simulate(float dt) {
     CheckFinished();
 }
 
-void ParticleSystem::Collide(Particle& p, Vec2 from, const Affine& world, const Affine& inverse) {
+void ParticleSystem::Collide(Particle& p, const Path& path, const SegmentQuery& query, const Affine& world,
+                             const Affine& inverse) {
     const bool local = simulationSpace == SimulationSpace::Local;
-    Vec2 a = local ? Point(world, from) : from;
-    Vec2 b = local ? Point(world, p.position) : p.position;
-    Vec2 move = b - a;
-    float length = move.Length();
-    if (length < 1e-6f) return;
-    float radius = std::max(0.5f * SizeAt(p) * collision.radiusScale, 0.0f);
-    Vec2 dir = move / length;
-    RaycastHit hit = Physics2D::Linecast(a, b + dir * radius, collision.collidesWith, false);
+    RaycastHit hit = query.Linecast(path.from, path.to);
     if (!hit) return;
     Vec2 n = hit.normal;
     Vec2 v = local ? Direction(world, p.velocity) : p.velocity;
@@ -252,7 +282,7 @@ void ParticleSystem::Collide(Particle& p, Vec2 from, const Affine& world, const 
         Vec2 normal = n * vn;
         v = (v - normal - normal * collision.bounce) * (1 - collision.dampen);
     }
-    Vec2 rest = hit.point + n * std::max(radius, SKIN);
+    Vec2 rest = hit.point + n * std::max(path.radius, SKIN);
     p.position = local ? Point(inverse, rest) : rest;
     p.velocity = local ? Direction(inverse, v) : v;
     p.remaining -= p.lifetime * collision.lifetimeLoss;

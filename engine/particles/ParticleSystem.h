@@ -4,8 +4,8 @@
 // The simulation runs in the physics step (time scale 0 freezes it) and draws from engine::Random, so a
 // seeded run repeats exactly. Particles live in a fixed array of maxParticles.
 //
-// With collision on, each step each particle's move is tested against the colliders of `collidesWith`
-// (non-triggers); on a hit it bounces and loses lifetime, and once per step per touched object
+// With collision on, each step the colliders of `collidesWith` (non-triggers) around all the particles
+// are gathered once and each particle's move is tested against them; on a hit it bounces and loses lifetime, and once per step per touched object
 // OnParticleHit(touched) reaches every component of this object and OnParticleHit(this object) every
 // component of the touched collider's object.
 //
@@ -26,6 +26,7 @@ namespace engine {
 
 struct Affine;
 struct Sprite;
+class SegmentQuery;
 
 class ParticleSystem : public Renderable {
 public:
@@ -122,7 +123,13 @@ private:
     void EnsureCapacity();
     void EmitOne(const Affine& world);
     void Emission(float dt, const Affine& world);
-    void Collide(Particle& p, Vec2 from, const Affine& world, const Affine& inverse);
+    struct Path {
+        Vec2 from, to;  // world space, `to` reaching a radius past the particle's new position
+        float radius;
+        bool isMoving;
+    };
+    void Collide(Particle& p, const Path& path, const SegmentQuery& query, const Affine& world,
+                 const Affine& inverse);
     void AddHit(GameObject& other);
     void DeliverHits();
     void CheckFinished();
@@ -130,6 +137,7 @@ private:
     Color ColorAt(const Particle& p) const;
 
     std::vector<Particle> particles_;
+    std::vector<Path> paths_;  // this step's moves, by particle
     std::vector<ObjectRef> hits_;
     int count_ = 0;
     float time_ = 0, delayLeft_ = 0, emitCarry_ = 0;

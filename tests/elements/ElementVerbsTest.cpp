@@ -58,10 +58,14 @@ TEST_F(ElementVerbsTest, AtListsTheItemsUnderAPointWithTheirBurningState) {
     EXPECT_TRUE(isFlameLooping) << lit.dump();
     const bool isOnCoal = std::fabs(flame.x) < 0.05f && std::fabs(flame.y - 1) < 0.05f;
     EXPECT_EQ(isCoalBurning, isOnCoal) << lit.dump();
-    nlohmann::json burning = At("0 1")["items"];
-    ASSERT_FALSE(burning.empty());
-    EXPECT_EQ(burning[0]["isFiring"], true);
-    EXPECT_EQ(burning[0]["hasFlame"], true);
+    // The coal among what lies there (its own flame may be listed before it).
+    const nlohmann::json under = At("0 1");
+    nlohmann::json burning;
+    for (const auto& item : under["items"])
+        if (item["type"] == "Coal") burning = item;
+    ASSERT_FALSE(burning.is_null()) << under.dump();
+    EXPECT_EQ(burning["isFiring"], true);
+    EXPECT_EQ(burning["hasFlame"], true);
     EXPECT_EQ(At("2 3")["items"], nlohmann::json::array()) << "nothing there";
     ScriptError err;
     auto bad = Script::Parse("at 1\n", err);

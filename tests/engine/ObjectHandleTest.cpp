@@ -125,3 +125,25 @@ TEST_F(ObjectHandleTest, NestedSpawnAndReturnInsideHandlers) {
 }
 
 }  // namespace
+
+TEST(ObjectPoolWarmTest, WarmedObjectsWaitUnrunAndAreHandedOutInOrderBeforeAnyIsBuilt) {
+    Engine engine;
+    int built = 0;
+    Prefab crate{"Crate", [&built](GameObject&) { ++built; }};
+    GameObject* early = ObjectPool::Spawn(crate, {});
+    ObjectPool::Return(early);
+    ObjectPool::Warm(crate, 3);
+    EXPECT_EQ(built, 3) << "one was waiting already";
+    EXPECT_EQ(engine.scene.objectCount(), 3u);
+    ObjectPool::Warm(crate, 2);
+    EXPECT_EQ(built, 3) << "enough wait already";
+    std::vector<GameObject*> out;
+    for (int i = 0; i < 4; ++i) out.push_back(ObjectPool::Spawn(crate, {1, 2, 0}));
+    EXPECT_EQ(built, 4) << "only the fourth had to be built";
+    EXPECT_EQ(out[0]->name(), "Crate (2)") << "warmed ones first, in the order made";
+    EXPECT_EQ(out[1]->name(), "Crate (3)");
+    EXPECT_EQ(out[2]->name(), "Crate (1)");
+    EXPECT_EQ(out[3]->name(), "Crate (4)");
+    EXPECT_TRUE(out[0]->activeSelf());
+    EXPECT_EQ(out[0]->transform().position(), (Vec3{1, 2, 0}));
+}
