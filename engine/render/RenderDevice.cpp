@@ -57,7 +57,7 @@ struct RenderDevice::Impl {
     BlendMode batchBlend = BlendMode::Alpha;
     RenderTexture* target = nullptr;
     std::vector<RenderTexture*> targets;  // render textures with a device side made here
-    int drawCalls = 0, uploadCount = 0;
+    int drawCalls = 0, copies = 0, uploadCount = 0;
     long frame = 0;
 
     SDL_Texture* Resolve(const Texture* tex);
@@ -92,6 +92,7 @@ SDL_Renderer* RenderDevice::sdlRenderer() const {
 
 void RenderDevice::BeginFrame() {
     impl_->drawCalls = 0;
+    impl_->copies = 0;
     impl_->uploadCount = 0;
     ++impl_->frame;
 }
@@ -192,6 +193,40 @@ void RenderDevice::Draw(const DeviceVertex* v, int vertexCount, const int* idx, 
 
 void RenderDevice::Flush() {
     impl_->Flush();
+}
+
+void RenderDevice::Copy(const Texture* tex, const RectInt& src, const RectInt& dst, bool flipX, bool flipY,
+                        uint32_t rgba, BlendMode blend) {
+    Impl& d = *impl_;
+    if (!d.renderer || dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) return;
+    SDL_Texture* sdlTex = d.Resolve(tex);
+    if (!sdlTex) return;
+    d.Flush();
+    SDL_SetTextureColorMod(sdlTex, uint8_t(rgba >> 24), uint8_t(rgba >> 16), uint8_t(rgba >> 8));
+    SDL_SetTextureAlphaMod(sdlTex, uint8_t(rgba));
+    SDL_SetTextureBlendMode(sdlTex, ToSdl(blend));
+    SDL_Rect s{src.x, src.y, src.w, src.h}, r{dst.x, dst.y, dst.w, dst.h};
+    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    if (flip)
+        SDL_RenderCopyEx(d.renderer, sdlTex, &s, &r, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    else
+        SDL_RenderCopy(d.renderer, sdlTex, &s, &r);
+    // Geometry takes its colour from the vertices alone.
+    SDL_SetTextureColorMod(sdlTex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(sdlTex, 255);
+    ++d.copies;
+}
+
+void RenderDevice::Fill(const RectInt& dst, uint32_t rgba, BlendMode blend) {
+    Impl& d = *impl_;
+    if (!d.renderer || dst.w <= 0 || dst.h <= 0) return;
+    d.Flush();
+    SDL_SetRenderDrawBlendMode(d.renderer, ToSdl(blend));
+    SDL_SetRenderDrawColor(d.renderer, uint8_t(rgba >> 24), uint8_t(rgba >> 16), uint8_t(rgba >> 8),
+                           uint8_t(rgba));
+    SDL_Rect r{dst.x, dst.y, dst.w, dst.h};
+    SDL_RenderFillRect(d.renderer, &r);
+    ++d.copies;
 }
 
 SDL_Texture* RenderDevice::Impl::TargetTexture(RenderTexture& rt) {
@@ -335,6 +370,9 @@ void RenderDevice::Release(RenderTexture& rt) {
 
 int RenderDevice::drawCalls() const {
     return impl_->drawCalls;
+}
+int RenderDevice::copies() const {
+    return impl_->copies;
 }
 int RenderDevice::uploads() const {
     return impl_->uploadCount;

@@ -147,6 +147,7 @@ void Renderer::Render() {
     RenderOverlays();
     device_->Flush();
     stats_.drawCalls = device_->drawCalls();
+    stats_.copies = device_->copies();
     device_->EndFrame();
     text_->EndFrame();
 }

@@ -56,6 +56,7 @@ public:
         int drawn = 0;      // renderables drawn, summed over cameras
         int culled = 0;     // skipped because their bounds missed a camera's view
         int drawCalls = 0;  // geometry calls sent to the device
+        int copies = 0;     // upright rectangles sent as rectangle copies and fills
     };
     const FrameStats& lastFrame() const { return stats_; }
 
