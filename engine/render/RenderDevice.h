@@ -59,6 +59,11 @@ public:
     void Copy(const Texture* texture, const RectInt& src, const RectInt& dst, bool flipX, bool flipY,
               uint32_t rgba, BlendMode blend);
     void Fill(const RectInt& dst, uint32_t rgba, BlendMode blend);
+    // A layer: a render texture cleared transparent and drawn into with alpha blending holds colours
+    // multiplied by their coverage. FinishLayer readies `area` of it (top-left pixels) after drawing;
+    // ComposeLayer draws that area onto the current target as the draws would have looked there.
+    void FinishLayer(RenderTexture& layer, const RectInt& area);
+    void ComposeLayer(RenderTexture& layer, const RectInt& area);
     // The current target's pixels.
     std::unique_ptr<Texture> ReadPixels();
     // A render texture's pixels (all zero if nothing drew into it yet).
