@@ -34,12 +34,79 @@ void Painter::Put(DeviceVertex& v, Vec2 px, uint32_t rgba, Vec2 uv) {
     v.v = uv.y;
 }
 
+namespace {
+constexpr float EDGE_EPS = 1e-3f;     // pixels
+constexpr float TEXEL_EPS = 1e-2f;    // texels: a cut between texels, not through one
+
+bool Near(float a, float b, float eps) {
+    return std::fabs(a - b) <= eps;
+}
+// The target pixels the triangle rasteriser covers: it cuts its corners to whole pixels.
+void PixelSpan(float lo, float hi, int& start, int& count) {
+    start = static_cast<int>(lo);
+    count = static_cast<int>(hi) - start;
+}
+// A texel span from two texture coordinates: false unless it starts and ends on texel edges.
+bool TexelSpan(float a, float b, int size, int& start, int& count) {
+    float lo = std::min(a, b) * static_cast<float>(size), hi = std::max(a, b) * static_cast<float>(size);
+    float rlo = std::round(lo), rhi = std::round(hi);
+    if (!Near(lo, rlo, TEXEL_EPS) || !Near(hi, rhi, TEXEL_EPS) || rhi <= rlo) return false;
+    start = static_cast<int>(rlo);
+    count = static_cast<int>(rhi - rlo);
+    return true;
+}
+}  // namespace
+
+bool Painter::TryCopy(const DeviceVertex v[4], const Texture* texture) {
+    if (blend_ == BlendMode::Multiply) return false;  // keep the one rarely used mode on one path
+    for (int i = 1; i < 4; ++i)
+        if (v[i].r != v[0].r || v[i].g != v[0].g || v[i].b != v[0].b || v[i].a != v[0].a) return false;
+    float x0 = std::min(std::min(v[0].x, v[1].x), std::min(v[2].x, v[3].x));
+    float x1 = std::max(std::max(v[0].x, v[1].x), std::max(v[2].x, v[3].x));
+    float y0 = std::min(std::min(v[0].y, v[1].y), std::min(v[2].y, v[3].y));
+    float y1 = std::max(std::max(v[0].y, v[1].y), std::max(v[2].y, v[3].y));
+    if (x1 - x0 <= EDGE_EPS || y1 - y0 <= EDGE_EPS) return false;
+    // Every corner on the rectangle's corners, each corner once; u follows x alone and v follows y alone.
+    float uLeft = 0, uRight = 0, vTop = 0, vBottom = 0;
+    int seen = 0;
+    for (int i = 0; i < 4; ++i) {
+        bool left = Near(v[i].x, x0, EDGE_EPS), right = Near(v[i].x, x1, EDGE_EPS);
+        bool top = Near(v[i].y, y0, EDGE_EPS), bottom = Near(v[i].y, y1, EDGE_EPS);
+        if (left == right || top == bottom) return false;
+        int bit = (right ? 1 : 0) | (bottom ? 2 : 0);
+        if (seen & (1 << bit)) return false;
+        seen |= 1 << bit;
+        (right ? uRight : uLeft) = v[i].u;
+        (bottom ? vBottom : vTop) = v[i].v;
+    }
+    for (int i = 0; i < 4; ++i) {
+        bool right = Near(v[i].x, x1, EDGE_EPS), bottom = Near(v[i].y, y1, EDGE_EPS);
+        if (texture && (v[i].u != (right ? uRight : uLeft) || v[i].v != (bottom ? vBottom : vTop)))
+            return false;
+    }
+    RectInt dst;
+    PixelSpan(x0, x1, dst.x, dst.w);
+    PixelSpan(y0, y1, dst.y, dst.h);
+    uint32_t rgba = uint32_t(v[0].r) << 24 | uint32_t(v[0].g) << 16 | uint32_t(v[0].b) << 8 | v[0].a;
+    if (!texture) {
+        device_->Fill(dst, rgba, blend_);
+        return true;
+    }
+    RectInt src;
+    if (!TexelSpan(uLeft, uRight, texture->width(), src.x, src.w) ||
+        !TexelSpan(vTop, vBottom, texture->height(), src.y, src.h))
+        return false;
+    device_->Copy(texture, src, dst, uRight < uLeft, vBottom < vTop, rgba, blend_);
+    return true;
+}
+
 void Painter::Quad(const Vec2 corners[4], const Vec2 uvs[4], Color color, const Texture* texture) {
     if (!device_) return;
     uint32_t rgba = color.ToRgba8();
     if ((rgba & 0xFFu) == 0 && blend_ != BlendMode::Multiply) return;  // fully transparent
     DeviceVertex v[4];
     for (int i = 0; i < 4; ++i) Put(v[i], Map(corners[i]), rgba, uvs ? uvs[i] : Vec2{});
+    if ((uvs || !texture) && TryCopy(v, texture)) return;
     static constexpr int QUAD[6] = {0, 1, 2, 0, 2, 3};
     device_->Draw(v, 4, QUAD, 6, texture, blend_);
 }
@@ -73,7 +140,31 @@ void Painter::Triangles(const Vec2* positions, const Color* colors, const Vec2* 
         Put(vertices_[static_cast<size_t>(i)], Map(positions[i]), colors ? colors[i].ToRgba8() : white, uv);
         indices_[static_cast<size_t>(i)] = i;
     }
-    device_->Draw(vertices_.data(), count, indices_.data(), count, texture, blend_);
+    // Upright rectangles laid as two triangles (a, b, c, a, c, d), as nine-slices are, go as copies;
+    // the rest stays geometry, in order.
+    int pending = 0;  // start of the vertices not sent yet
+    for (int i = 0; i + 6 <= count; i += 3) {
+        const DeviceVertex* t = &vertices_[static_cast<size_t>(i)];
+        auto same = [](const DeviceVertex& a, const DeviceVertex& b) {
+            return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v;
+        };
+        if (!same(t[0], t[3]) || !same(t[2], t[4])) continue;
+        const DeviceVertex quad[4] = {t[0], t[1], t[2], t[5]};
+        if (i > pending) {
+            // The draws before keep their place: send them first (the copy flushes the batch after them).
+            device_->Draw(&vertices_[static_cast<size_t>(pending)], i - pending, indices_.data(), i - pending,
+                          texture, blend_);
+        }
+        if (TryCopy(quad, texture)) {
+            pending = i + 6;
+            i += 3;
+        } else {
+            pending = i;
+        }
+    }
+    if (count > pending)
+        device_->Draw(&vertices_[static_cast<size_t>(pending)], count - pending, indices_.data(),
+                      count - pending, texture, blend_);
 }
 
 void Painter::Strip(const Vec2* points, const float* widths, const Color* colors, int count) {

@@ -30,6 +30,9 @@ public:
 
 private:
     Vec2 Map(Vec2 p) const;
+    // Sends four corners (in order around) as a rectangle copy when they make an upright rectangle
+    // whose texels map onto it unturned; false when they do not (then they need triangles).
+    bool TryCopy(const DeviceVertex v[4], const Texture* texture);
     static void Put(DeviceVertex& v, Vec2 px, uint32_t rgba, Vec2 uv);
     RenderDevice* device_ = nullptr;
     Affine toPixel_;

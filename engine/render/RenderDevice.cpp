@@ -45,6 +45,14 @@ struct Upload {
     FilterMode filter = FilterMode::Bilinear;
     long lastUsed = 0;
 };
+
+// A software renderer has no blend mode for colours already multiplied by alpha: there a layer is read
+// back once after drawing, divided by its alpha and composed with plain alpha blending.
+struct LayerCopy {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    std::vector<uint8_t> pixels;
+};
 }  // namespace
 
 struct RenderDevice::Impl {
@@ -57,10 +65,14 @@ struct RenderDevice::Impl {
     BlendMode batchBlend = BlendMode::Alpha;
     RenderTexture* target = nullptr;
     std::vector<RenderTexture*> targets;  // render textures with a device side made here
-    int drawCalls = 0, uploadCount = 0;
+    std::unordered_map<const RenderTexture*, LayerCopy> layerCopies;
+    int premultipliedState = 0;  // 0 unknown, 1 the renderer blends premultiplied colours, -1 it cannot
+    SDL_BlendMode premultiplied = SDL_BLENDMODE_INVALID;
+    int drawCalls = 0, copies = 0, uploadCount = 0;
     long frame = 0;
 
     SDL_Texture* Resolve(const Texture* tex);
+    bool BlendsPremultiplied(SDL_Texture* probe);
     SDL_Texture* TargetTexture(RenderTexture& rt);
     void Flush();
     std::unique_ptr<Texture> Read(int w, int h);
@@ -76,6 +88,8 @@ RenderDevice::RenderDevice(SDL_Renderer* renderer) : impl_(std::make_unique<Impl
 RenderDevice::~RenderDevice() {
     if (Renderer* r = Renderer::Current(); r && r->device() == this) r->SetDevice(nullptr);
     for (auto& [tex, up] : impl_->uploads) SDL_DestroyTexture(up.texture);
+    for (auto& [rt, copy] : impl_->layerCopies)
+        if (copy.texture) SDL_DestroyTexture(copy.texture);
     for (RenderTexture* rt : impl_->targets) {
         if (rt->texture_) SDL_DestroyTexture(rt->texture_);
         rt->texture_ = nullptr;
@@ -92,6 +106,7 @@ SDL_Renderer* RenderDevice::sdlRenderer() const {
 
 void RenderDevice::BeginFrame() {
     impl_->drawCalls = 0;
+    impl_->copies = 0;
     impl_->uploadCount = 0;
     ++impl_->frame;
 }
@@ -194,6 +209,40 @@ void RenderDevice::Flush() {
     impl_->Flush();
 }
 
+void RenderDevice::Copy(const Texture* tex, const RectInt& src, const RectInt& dst, bool flipX, bool flipY,
+                        uint32_t rgba, BlendMode blend) {
+    Impl& d = *impl_;
+    if (!d.renderer || dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) return;
+    SDL_Texture* sdlTex = d.Resolve(tex);
+    if (!sdlTex) return;
+    d.Flush();
+    SDL_SetTextureColorMod(sdlTex, uint8_t(rgba >> 24), uint8_t(rgba >> 16), uint8_t(rgba >> 8));
+    SDL_SetTextureAlphaMod(sdlTex, uint8_t(rgba));
+    SDL_SetTextureBlendMode(sdlTex, ToSdl(blend));
+    SDL_Rect s{src.x, src.y, src.w, src.h}, r{dst.x, dst.y, dst.w, dst.h};
+    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    if (flip)
+        SDL_RenderCopyEx(d.renderer, sdlTex, &s, &r, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    else
+        SDL_RenderCopy(d.renderer, sdlTex, &s, &r);
+    // Geometry takes its colour from the vertices alone.
+    SDL_SetTextureColorMod(sdlTex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(sdlTex, 255);
+    ++d.copies;
+}
+
+void RenderDevice::Fill(const RectInt& dst, uint32_t rgba, BlendMode blend) {
+    Impl& d = *impl_;
+    if (!d.renderer || dst.w <= 0 || dst.h <= 0) return;
+    d.Flush();
+    SDL_SetRenderDrawBlendMode(d.renderer, ToSdl(blend));
+    SDL_SetRenderDrawColor(d.renderer, uint8_t(rgba >> 24), uint8_t(rgba >> 16), uint8_t(rgba >> 8),
+                           uint8_t(rgba));
+    SDL_Rect r{dst.x, dst.y, dst.w, dst.h};
+    SDL_RenderFillRect(d.renderer, &r);
+    ++d.copies;
+}
+
 SDL_Texture* RenderDevice::Impl::TargetTexture(RenderTexture& rt) {
     if (rt.device_ == nullptr) {
         rt.texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
@@ -279,6 +328,87 @@ void RenderDevice::SetClip(const RectInt* px) {
     SDL_RenderSetClipRect(d.renderer, &r);
 }
 
+bool RenderDevice::Impl::BlendsPremultiplied(SDL_Texture* probe) {
+    if (premultipliedState == 0) {
+        premultiplied = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                                   SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                                   SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        premultipliedState = SDL_SetTextureBlendMode(probe, premultiplied) == 0 ? 1 : -1;
+        SDL_SetTextureBlendMode(probe, SDL_BLENDMODE_BLEND);
+    }
+    return premultipliedState > 0;
+}
+
+namespace {
+// `area` within a w x h picture; false when nothing is left.
+bool ClampArea(const RectInt& area, int w, int h, SDL_Rect& out) {
+    int x0 = std::max(area.x, 0), y0 = std::max(area.y, 0);
+    int x1 = std::min(area.x + area.w, w), y1 = std::min(area.y + area.h, h);
+    out = {x0, y0, x1 - x0, y1 - y0};
+    return out.w > 0 && out.h > 0;
+}
+}  // namespace
+
+void RenderDevice::FinishLayer(RenderTexture& layer, const RectInt& area) {
+    Impl& d = *impl_;
+    if (!d.renderer || layer.device_ != this || !layer.texture_) return;
+    d.Flush();
+    SDL_Rect r;
+    if (d.BlendsPremultiplied(layer.texture_) || !ClampArea(area, layer.width(), layer.height(), r)) return;
+    LayerCopy& copy = d.layerCopies[&layer];
+    if (!copy.texture || copy.width != layer.width() || copy.height != layer.height()) {
+        if (copy.texture) SDL_DestroyTexture(copy.texture);
+        copy.texture = SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                         layer.width(), layer.height());
+        if (!copy.texture) {
+            Log::Warning(std::string("cannot create a texture: ") + SDL_GetError());
+            d.layerCopies.erase(&layer);
+            return;
+        }
+        SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);
+        copy.width = layer.width();
+        copy.height = layer.height();
+    }
+    copy.pixels.resize(static_cast<size_t>(r.w) * static_cast<size_t>(r.h) * 4);
+    SDL_Texture* previous = SDL_GetRenderTarget(d.renderer);
+    SDL_SetRenderTarget(d.renderer, layer.texture_);
+    int failed = SDL_RenderReadPixels(d.renderer, &r, SDL_PIXELFORMAT_RGBA32, copy.pixels.data(), r.w * 4);
+    SDL_SetRenderTarget(d.renderer, previous);
+    if (failed) {
+        Log::Warning(std::string("cannot read a layer back: ") + SDL_GetError());
+        return;
+    }
+    for (size_t i = 0; i < copy.pixels.size(); i += 4) {
+        uint8_t* p = &copy.pixels[i];
+        unsigned a = p[3];
+        if (a == 255) continue;
+        if (a == 0) {
+            p[0] = p[1] = p[2] = 0;
+            continue;
+        }
+        for (int c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>(std::min(255u, (p[c] * 255u + a / 2) / a));
+    }
+    SDL_UpdateTexture(copy.texture, &r, copy.pixels.data(), r.w * 4);
+}
+
+void RenderDevice::ComposeLayer(RenderTexture& layer, const RectInt& area) {
+    Impl& d = *impl_;
+    if (!d.renderer || layer.device_ != this || !layer.texture_) return;
+    SDL_Rect r;
+    if (!ClampArea(area, layer.width(), layer.height(), r)) return;
+    d.Flush();
+    if (d.BlendsPremultiplied(layer.texture_)) {
+        SDL_SetTextureBlendMode(layer.texture_, d.premultiplied);
+        SDL_RenderCopy(d.renderer, layer.texture_, &r, &r);
+        SDL_SetTextureBlendMode(layer.texture_, SDL_BLENDMODE_BLEND);
+    } else {
+        auto it = d.layerCopies.find(&layer);
+        if (it == d.layerCopies.end() || !it->second.texture) return;
+        SDL_RenderCopy(d.renderer, it->second.texture, &r, &r);
+    }
+    ++d.copies;
+}
+
 std::unique_ptr<Texture> RenderDevice::Impl::Read(int w, int h) {
     auto tex = std::make_unique<Texture>(w, h);
     if (renderer && w > 0 && h > 0 &&
@@ -330,11 +460,18 @@ void RenderDevice::Release(RenderTexture& rt) {
     if (rt.texture_) SDL_DestroyTexture(rt.texture_);
     rt.texture_ = nullptr;
     rt.device_ = nullptr;
+    if (auto it = d.layerCopies.find(&rt); it != d.layerCopies.end()) {
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        d.layerCopies.erase(it);
+    }
     d.targets.erase(std::remove(d.targets.begin(), d.targets.end(), &rt), d.targets.end());
 }
 
 int RenderDevice::drawCalls() const {
     return impl_->drawCalls;
+}
+int RenderDevice::copies() const {
+    return impl_->copies;
 }
 int RenderDevice::uploads() const {
     return impl_->uploadCount;

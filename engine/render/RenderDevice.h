@@ -53,6 +53,17 @@ public:
     void Draw(const DeviceVertex* vertices, int vertexCount, const int* indices, int indexCount,
               const Texture* texture, BlendMode blend);
     void Flush();
+    // An upright rectangle through the renderer's rectangle copy and fill, which cost far less per pixel
+    // than triangles on a software renderer. `src`: texels from the top left; `dst`: target pixels. The
+    // colour tints the texels. Ordered with the batched draws around it.
+    void Copy(const Texture* texture, const RectInt& src, const RectInt& dst, bool flipX, bool flipY,
+              uint32_t rgba, BlendMode blend);
+    void Fill(const RectInt& dst, uint32_t rgba, BlendMode blend);
+    // A layer: a render texture cleared transparent and drawn into with alpha blending holds colours
+    // multiplied by their coverage. FinishLayer readies `area` of it (top-left pixels) after drawing;
+    // ComposeLayer draws that area onto the current target as the draws would have looked there.
+    void FinishLayer(RenderTexture& layer, const RectInt& area);
+    void ComposeLayer(RenderTexture& layer, const RectInt& area);
     // The current target's pixels.
     std::unique_ptr<Texture> ReadPixels();
     // A render texture's pixels (all zero if nothing drew into it yet).
@@ -65,6 +76,7 @@ public:
     void Release(RenderTexture& target);
 
     int drawCalls() const;  // geometry calls since BeginFrame
+    int copies() const;     // rectangle copies and fills since BeginFrame
     int uploads() const;    // texture uploads since BeginFrame
     int cachedTextures() const;
 

@@ -5,11 +5,14 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
+#include "engine/Texture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/OverlayContext.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderable.h"
+#include "engine/render/ScreenRecorder.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/WorldContext.h"
 
@@ -29,6 +32,15 @@ void InsertionSort(std::vector<T>& v, Less less) {
 struct Renderer::Contexts {
     WorldContext world;
     OverlayContext overlay;
+};
+
+// A cached overlay's picture and the draws it shows.
+struct Renderer::OverlayCache {
+    Overlay* overlay = nullptr;
+    std::unique_ptr<RenderTexture> picture;
+    ScreenRecorder shown, next;
+    RectInt area;
+    bool isValid = false;
 };
 
 Renderer::Renderer() : text_(std::make_unique<TextCache>()), contexts_(std::make_unique<Contexts>()) {
@@ -113,6 +125,10 @@ void Renderer::AddOverlay(Overlay* overlay) {
 void Renderer::RemoveOverlay(Overlay* overlay) {
     auto it = std::find(overlays_.begin(), overlays_.end(), overlay);
     if (it != overlays_.end()) overlays_.erase(it);
+    // A hidden overlay's picture goes with it: shown again it draws anew.
+    overlayCaches_.erase(std::remove_if(overlayCaches_.begin(), overlayCaches_.end(),
+                                        [overlay](const auto& c) { return c->overlay == overlay; }),
+                         overlayCaches_.end());
 }
 
 void Renderer::SortRenderables() {
@@ -147,6 +163,7 @@ void Renderer::Render() {
     RenderOverlays();
     device_->Flush();
     stats_.drawCalls = device_->drawCalls();
+    stats_.copies = device_->copies();
     device_->EndFrame();
     text_->EndFrame();
 }
@@ -182,10 +199,48 @@ void Renderer::RenderOverlays() {
     for (Overlay* o : overlayOrder_) {
         if (std::find(overlays_.begin(), overlays_.end(), o) == overlays_.end())
             continue;  // removed meanwhile
+        if (o->isCached) {
+            RenderCachedOverlay(*o);
+            continue;
+        }
         ctx.Begin(device_, text_.get(), screenWidth_, screenHeight_);
         o->RenderOverlay(ctx);
         ctx.SetClipRect(nullptr);
     }
+}
+
+void Renderer::RenderCachedOverlay(Overlay& overlay) {
+    OverlayContext& ctx = contexts_->overlay;
+    OverlayCache* cache = nullptr;
+    for (auto& c : overlayCaches_)
+        if (c->overlay == &overlay) cache = c.get();
+    if (!cache) {
+        overlayCaches_.push_back(std::make_unique<OverlayCache>());
+        cache = overlayCaches_.back().get();
+        cache->overlay = &overlay;
+    }
+    ctx.Begin(device_, text_.get(), screenWidth_, screenHeight_);
+    cache->next.Begin(&ctx, screenWidth_, screenHeight_);
+    overlay.RenderOverlay(cache->next);
+    if (!cache->isValid || !(cache->next == cache->shown)) {
+        ++stats_.overlaysRedrawn;
+        if (!cache->picture || cache->picture->width() != screenWidth_ ||
+            cache->picture->height() != screenHeight_)
+            cache->picture = std::make_unique<RenderTexture>(screenWidth_, screenHeight_);
+        device_->SetTarget(cache->picture.get());
+        device_->Clear(Color{0, 0, 0, 0});
+        ctx.Begin(device_, text_.get(), screenWidth_, screenHeight_);
+        cache->next.Replay(ctx);
+        ctx.SetClipRect(nullptr);
+        const Rect b = cache->next.bounds();
+        cache->area = {static_cast<int>(b.min.x), static_cast<int>(b.min.y), static_cast<int>(b.max.x - b.min.x),
+                       static_cast<int>(b.max.y - b.min.y)};
+        device_->FinishLayer(*cache->picture, cache->area);
+        device_->SetTarget(nullptr);
+        std::swap(cache->shown, cache->next);
+        cache->isValid = true;
+    }
+    device_->ComposeLayer(*cache->picture, cache->area);
 }
 
 }  // namespace engine

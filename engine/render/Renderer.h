@@ -56,6 +56,8 @@ public:
         int drawn = 0;      // renderables drawn, summed over cameras
         int culled = 0;     // skipped because their bounds missed a camera's view
         int drawCalls = 0;  // geometry calls sent to the device
+        int copies = 0;     // upright rectangles sent as rectangle copies and fills
+        int overlaysRedrawn = 0;  // cached overlays whose draws changed, so were drawn again
     };
     const FrameStats& lastFrame() const { return stats_; }
 
@@ -69,8 +71,11 @@ private:
     void SortRenderables();
     void RenderCamera(Camera& cam);
     void RenderOverlays();
+    void RenderCachedOverlay(Overlay& overlay);
 
     struct Contexts;
+    struct OverlayCache;
+    std::vector<std::unique_ptr<OverlayCache>> overlayCaches_;  // of cached overlays, any order
     RenderDevice* device_ = nullptr;
     int screenWidth_ = DEFAULT_WIDTH, screenHeight_ = DEFAULT_HEIGHT;
     std::vector<Renderable*> renderables_;

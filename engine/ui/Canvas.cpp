@@ -12,6 +12,7 @@ namespace engine {
 
 Canvas::Canvas() {
     wantsUpdate_ = true;
+    isCached = true;  // most frames a canvas draws what it drew before
 }
 
 Canvas::~Canvas() {

@@ -156,25 +156,41 @@ TEST_F(RenderFrameTest, SortingLayerThenOrderThenRegistrationDecideWhatIsOnTop) 
 
 TEST_F(RenderFrameTest, SameTextureDrawsBatchAndTheViewCulls) {
     MakeCamera(GREY);
-    for (int i = 0; i < 40; ++i) Square({-4.5f + 0.2f * static_cast<float>(i), 0}, 0.1f, RED, i);
+    // Turned squares need triangles; those with one texture go in one geometry call.
+    for (int i = 0; i < 40; ++i) {
+        auto* s = Square({-4.5f + 0.2f * static_cast<float>(i), 0}, 0.1f, RED, i);
+        s->transform().SetEulerAngles({0, 0, 30});
+    }
     Square({50, 50}, 1, GREEN);  // far outside the view
     Frame();
     const auto& stats = engine.renderer.lastFrame();
     EXPECT_EQ(stats.drawn, 40);
     EXPECT_EQ(stats.culled, 1);
     EXPECT_EQ(stats.drawCalls, 1);
+    EXPECT_EQ(stats.copies, 0);
 
     // Alternating textures break the batch at every change.
     Texture other(1, 1);
     other.Fill(Color::White());
     Sprite otherSprite{&other, {0, 0, 1, 1}, {0.5f, 0.5f}, 10, "other"};
+    std::vector<SpriteRenderer*> extra;
     for (int i = 0; i < 4; ++i) {
         auto* s = Square({0, 0}, 1, BLUE, 100 + i);
+        s->transform().SetEulerAngles({0, 0, 30});
         if (i % 2) s->sprite = &otherSprite;
+        extra.push_back(s);
     }
     Frame();
     // [the 40, builtin] [other] [builtin] [other]
     EXPECT_EQ(engine.renderer.lastFrame().drawCalls, 4);
+
+    // Upright, they go as rectangle copies between the batches and keep the order.
+    for (SpriteRenderer* s : extra) s->transform().SetEulerAngles({0, 0, 0});
+    extra[2]->color = Rgba(GREEN);  // the top one of the two builtin squares (the others are 1 px)
+    Frame();
+    EXPECT_EQ(engine.renderer.lastFrame().drawCalls, 1);
+    EXPECT_EQ(engine.renderer.lastFrame().copies, 4);
+    EXPECT_EQ(Hex(At(50, 50)), Hex(GREEN));
 }
 
 TEST_F(RenderFrameTest, TexelsChangedAfterDrawingShowOnceApplied) {

@@ -1,4 +1,5 @@
-// What canvases draw: sort order, the pressed look, clipping, nine-slicing and text without a font.
+// What canvases draw: sort order, the pressed look, clipping, nine-slicing, text without a font, and
+// the kept picture of a canvas that is drawn again only when what it shows changed.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,6 +7,8 @@
 
 #include "engine/Log.h"
 #include "engine/Texture.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextCache.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Text.h"
@@ -136,6 +139,83 @@ TEST_F(UiRenderTest, TextWithoutItsFontFallsBackAndStillDraws) {
         }
     EXPECT_GT(red, 50) << "the box font drew the letters";
     EXPECT_EQ(outside, 0) << "within the rectangle";
+}
+
+// Every kind of change shows in the very frame it is made; a frame that changes nothing draws nothing
+// again, and the kept picture is composed over the world as if drawn straight onto it.
+TEST_F(UiRenderTest, KeptCanvasPictureShowsEveryChangeAtOnce) {
+    GameObject* camObject = GameObject::Create("cam");
+    auto* cam = camObject->AddComponent<Camera>();
+    cam->backgroundColor = Color::Rgba8(0x40, 0x40, 0x40);
+    Canvas* c = MakeCanvas("Canvas");
+    UIRect* panel = MakeRect(*c, "panel", {0.5f, 0.5f}, {-300, 0}, {400, 400});
+    Paint(panel, RED);
+    UIRect* glass = MakeRect(*c, "glass", {0.5f, 0.5f}, {300, 0}, {400, 400});
+    Paint(glass, 0x0000FF80u);
+    UIRect* labelRect = MakeRect(*c, "label", {0.5f, 0.5f}, {0, 600}, {1200, 300}, false);
+    auto* label = labelRect->gameObject().AddComponent<Text>();
+    label->SetText("ONE");
+    label->fontSize = 200;
+    Button* button = MakeButton(*c, "bt", {0.5f, 0.5f}, {0, -600}, {500, 300});
+    Paint(&button->uiRect(), RED);
+    DrawFrame();
+    const auto redrawn = [&] { return engine.renderer.lastFrame().overlaysRedrawn; };
+    EXPECT_EQ(redrawn(), 1);
+    // Half-covering blue over the grey world: 0x40 / 2 + 0 and 0x40 / 2 + 0xFF / 2, give or take rounding.
+    uint32_t through = At(Centre(*glass));
+    EXPECT_NEAR(static_cast<int>(through >> 24), 0x20, 2);
+    EXPECT_NEAR(static_cast<int>((through >> 8) & 0xFF), 0x9F, 2);
+    EXPECT_EQ(At(Centre(*panel)), RED);
+
+    // The label's pixels, to see a new text.
+    auto labelPixels = [&] {
+        std::vector<uint32_t> v;
+        Rect px = labelRect->screenRect();
+        for (float y = px.min.y; y < px.max.y; y += 2)
+            for (float x = px.min.x; x < px.max.x; x += 2) v.push_back(At({x, y}));
+        return v;
+    };
+    DrawFrame();
+    EXPECT_EQ(redrawn(), 0) << "nothing changed";
+    const std::vector<uint32_t> one = labelPixels();
+
+    label->SetText("TWO");
+    DrawFrame();
+    EXPECT_EQ(redrawn(), 1);
+    EXPECT_NE(labelPixels(), one) << "a new label shows at once";
+
+    Paint(panel, BLUE);
+    DrawFrame();
+    EXPECT_EQ(At(Centre(*panel)), BLUE) << "a new colour shows at once";
+
+    Vec2 oldCentre = Centre(*panel);
+    panel->SetAnchoredPosition({-300, 300});
+    DrawFrame();
+    EXPECT_EQ(At(oldCentre - Vec2{0, 300 * c->scale()}), BLUE);
+    EXPECT_EQ(At(oldCentre + Vec2{0, 150 * c->scale()}), 0x404040FFu) << "a moved rectangle leaves its place";
+
+    panel->gameObject().SetActive(false);
+    DrawFrame();
+    EXPECT_EQ(At(oldCentre), 0x404040FFu) << "a hidden rectangle goes at once";
+
+    // Held down, the button shows its pressed tint; let go, its own colour again.
+    engine.input.FeedPointerDown(Centre(*button));
+    DrawFrame();
+    EXPECT_EQ(redrawn(), 1);
+    EXPECT_NE(At(Centre(*button)), RED);
+    engine.input.FeedPointerUp();
+    DrawFrame();
+    DrawFrame();
+    EXPECT_EQ(At(Centre(*button)), RED);
+
+    // Shown again after hiding, it draws anew.
+    c->Hide();
+    DrawFrame();
+    EXPECT_EQ(At(Centre(*button)), 0x404040FFu);
+    c->Show();
+    DrawFrame();
+    EXPECT_EQ(redrawn(), 1);
+    EXPECT_EQ(At(Centre(*button)), RED);
 }
 
 }  // namespace
