@@ -10,13 +10,14 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "maps/IMapPreviewWriter.h"
+#include "maps/MapStore.h"
 #include "world/OmbricDustMgr.h"
 
 CreateMapController* CreateMapController::instance = nullptr;
 
 namespace {
-void LogFailure(const std::exception& e) {
-    engine::Log::Error(std::string(e.what()) + "__" + e.what());
+void LogFailure(const std::string& what) {
+    engine::Log::Error(what + "__" + what);
     engine::Log::Error("Input Error!!!");
 }
 }  // namespace
@@ -44,23 +45,25 @@ SaveResult CreateMapController::SaveUserMap(int32_t slot) {
     SaveResult result;
     OmbricDustMgr* dust = OmbricDustMgr::instance;
     if (!dust) return result;
-    try {
-        if (screenCapture) {
-            screenCapture->SaveToPNGUserMap(slot);
-            result.isPictureWritten = true;
-        } else {
-            engine::Log::Warning("CreateMapController: no screenshot component; slot " + std::to_string(slot) +
-                                 " is saved without a preview picture");
-        }
-    } catch (const std::exception& e) {
-        LogFailure(e);
-        return result;
-    }
+    SlotPictureSave picture;
+    picture.writer = screenCapture;
+    picture.slot = slot;
+    if (!screenCapture)
+        engine::Log::Warning("CreateMapController: no screenshot component; slot " + std::to_string(slot) +
+                             " is saved without a preview picture");
+    // The store writes the picture around the document's commit, so the two always agree.
+    MapStore& store = MapStore::Shared();
+    store.ArmPicture(&picture);
     const MapWriteResult written = dust->SaveCurrentUserMap(slot);
+    store.ArmPicture(nullptr);
+    if (!picture.error.empty()) LogFailure(picture.error);
+    result.isPictureWritten = picture.isStaged && picture.isPublished;
     result.isDocumentWritten = written.isWritten;
     result.isCommitted = written.isCommitted;
     if (result.isSaved())
         engine::Log::Info("Save Current User Map " + std::to_string(slot) + " successfully!!!");
+    else if (!picture.error.empty() && !written.isWritten)
+        engine::Log::Error("slot " + std::to_string(slot) + ": the picture could not be written; the slot is unchanged");
     else if (!written.isWritten)
         engine::Log::Error("slot " + std::to_string(slot) + ": the document was not written");
     else if (!written.isCommitted)
@@ -91,7 +94,7 @@ bool CreateMapController::OnClickSaveDefaultMapBtn() {
         engine::Log::Info("Save Current Default Map " + std::to_string(n) + " successfully!!!");
         return true;
     } catch (const std::exception& e) {
-        LogFailure(e);
+        LogFailure(e.what());
         return false;
     }
 }

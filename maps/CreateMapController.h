@@ -30,8 +30,9 @@ public:
     ~CreateMapController() override;
     void OnCreate() override;
 
-    // The preview picture of `slot`, then its document. A picture that cannot be written stops the
-    // save (logged) before the document is touched.
+    // The preview picture of `slot` and its document, written so that a crash leaves them agreeing
+    // (see MapStore::WriteUserMap). A picture that cannot be written stops the save (logged) before
+    // the document is touched.
     SaveResult SaveUserMap(int32_t slot);
     // The same for the chosen slot (currentUserMap).
     SaveResult OnClickSaveUserMapBtn();

@@ -113,16 +113,28 @@ std::string CurrentMapData::ToJson() const {
     return engine::JsonUtil::Write(doc);
 }
 
-CurrentMapData::ParseResult CurrentMapData::Parse(std::string_view text, CurrentMapData& out) {
-    ParseResult result;
-    out.listElement.clear();
+engine::JsonLimits CurrentMapData::Limits() {
     engine::JsonLimits limits;
     limits.maxBytes = MAX_DOCUMENT_BYTES;
     limits.maxDepth = 8;  // a document is four levels deep; a little room for extra members
-    // The byte limit bounds the work; the record limit is checked below, so that a world too big
+    // The byte limit bounds the work; the record limit is checked by Parse, so that a world too big
     // to load can be told apart from a damaged document.
     limits.maxArrayLength = 16 * MAX_RECORDS;
-    std::optional<json> doc = engine::JsonUtil::Parse(text, limits);
+    return limits;
+}
+
+bool CurrentMapData::IsDocument(std::string_view text) {
+    if (text.size() > MAX_DOCUMENT_BYTES) return true;  // too large to read is not known to be damaged
+    const std::optional<json> doc = engine::JsonUtil::Parse(text, Limits());
+    if (!doc || !doc->is_object()) return false;
+    const auto list = doc->find("listElement");
+    return list != doc->end() && list->is_array();
+}
+
+CurrentMapData::ParseResult CurrentMapData::Parse(std::string_view text, CurrentMapData& out) {
+    ParseResult result;
+    out.listElement.clear();
+    std::optional<json> doc = engine::JsonUtil::Parse(text, Limits());
     if (!doc) {
         engine::Log::Warning("map document: refused (not valid JSON or over a limit); nothing loads");
         return result;

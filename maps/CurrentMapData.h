@@ -11,6 +11,9 @@
 #include "world/BaseDotElementData.h"
 
 class ElementRecordList;
+namespace engine {
+struct JsonLimits;
+}
 
 class CurrentMapData {
 public:
@@ -49,4 +52,10 @@ public:
     // MAX_PER_CELL records of every cell (0.1 units square) and drops the rest; returns how many.
     static constexpr int MAX_PER_CELL = 8;
     static int DropCrowded(std::vector<BaseDotElementData>& records);
+    // Whether the text is a document at all (JSON with a "listElement" list), however many of its
+    // records are sound; a text over MAX_DOCUMENT_BYTES is not judged and counts as one.
+    static bool IsDocument(std::string_view text);
+
+private:
+    static engine::JsonLimits Limits();
 };

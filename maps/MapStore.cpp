@@ -1,5 +1,6 @@
 #include "maps/MapStore.h"
 
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -9,10 +10,13 @@
 #include "core/GameMgr.h"
 #include "core/PopupMgr.h"
 #include "core/PrefsMgr.h"
+#include "engine/FaultPoint.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "maps/CreateMapController.h"
 #include "maps/CurrentMapData.h"
+#include "maps/IMapPreviewWriter.h"
+#include "maps/SlotPictureFile.h"
 
 namespace {
 
@@ -82,8 +86,32 @@ MapWriteResult MapStore::WriteUserMap(int32_t slot, const ElementRecordList& rec
     MapWriteResult result;
     PrefsMgr* prefs = Prefs();
     if (!prefs) return result;
-    result.isCommitted = prefs->SetUserMapData(slot, CurrentMapData::FromRecords(records).ToJson());
+    const std::string text = CurrentMapData::FromRecords(records).ToJson();
+    SlotPictureSave* picture = picture_ && picture_->writer && picture_->slot == slot ? picture_ : nullptr;
+    if (picture) {
+        try {
+            picture->writer->SaveToPNGUserMap(slot, SlotPictureFile::DocumentTag(text));
+            picture->isStaged = true;
+        } catch (const std::exception& e) {
+            picture->error = e.what();
+            return result;
+        }
+        engine::FaultPoint::Pass("picture-staged");
+    }
+    result.isCommitted = prefs->SetUserMapData(slot, text);
     result.isWritten = true;
+    engine::FaultPoint::Pass("document-committed");
+    if (picture) {
+        // Put in place even when the store keeps the document only in memory: the pair then agrees
+        // for this run, and after a restart the picture's tag tells it from the older document.
+        try {
+            picture->writer->PublishUserMapPicture(slot);
+            picture->isPublished = true;
+        } catch (const std::exception& e) {
+            picture->error = e.what();
+        }
+        engine::FaultPoint::Pass("picture-published");
+    }
     return result;
 }
 

@@ -1,10 +1,8 @@
 #include "maps/SaveSlotWidget.h"
 
 #include <algorithm>
-#include <filesystem>
+#include <cmath>
 #include <string>
-#include <system_error>
-#include <vector>
 
 #include "core/GameMgr.h"
 #include "core/GeneralVariables.h"
@@ -12,43 +10,18 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIRect.h"
+#include "engine/ui/UISystem.h"
+#include "maps/CurrentMapData.h"
 #include "maps/ScreenCapture.h"
+#include "maps/SlotPictureFile.h"
 
 namespace {
-
-// A picture file larger than this is not a preview of ours.
-constexpr std::uintmax_t MAX_PICTURE_BYTES = 32u << 20;
-// A slot shows its picture a few hundred pixels wide at most: a bigger one is shrunk when read, so six
-// slots of a large screen do not hold tens of megabytes.
-constexpr int MAX_SHOWN_WIDTH = 384;
-
-// The picture shrunk by a whole factor (each texel the average of a block), or as it is.
-std::unique_ptr<engine::Texture> Shrunk(std::unique_ptr<engine::Texture> picture) {
-    const int k = (picture->width() + MAX_SHOWN_WIDTH - 1) / MAX_SHOWN_WIDTH;
-    if (k <= 1) return picture;
-    const int w = picture->width() / k, h = std::max(picture->height() / k, 1);
-    auto out = std::make_unique<engine::Texture>(w, h);
-    const std::vector<uint8_t>& src = picture->data();
-    std::vector<uint8_t>& dst = out->mutableData();
-    const size_t srcRow = static_cast<size_t>(picture->width()) * 4;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int c = 0; c < 4; ++c) {
-                unsigned sum = 0;
-                for (int dy = 0; dy < k; ++dy)
-                    for (int dx = 0; dx < k; ++dx)
-                        sum += src[static_cast<size_t>(y * k + dy) * srcRow +
-                                   static_cast<size_t>(x * k + dx) * 4 + c];
-                dst[(static_cast<size_t>(y) * w + x) * 4 + c] =
-                    static_cast<uint8_t>(sum / static_cast<unsigned>(k * k));
-            }
-    out->Apply();
-    return out;
-}
 
 template <class T>
 T* Part(engine::Transform& root, const char* name) {
@@ -59,7 +32,7 @@ T* Part(engine::Transform& root, const char* name) {
 }  // namespace
 
 SaveSlotWidget::SaveSlotWidget() {
-    wantsUpdate_ = wantsFixedUpdate_ = wantsLateUpdate_ = false;
+    wantsUpdate_ = wantsFixedUpdate_ = false;  // late update: a picture waiting for the layout
 }
 
 void SaveSlotWidget::OnCreate() {
@@ -73,26 +46,23 @@ void SaveSlotWidget::OnCreate() {
                              "': needs the parts \"Text\", \"img_preview\" and \"selected\"");
 }
 
-std::unique_ptr<engine::Texture> SaveSlotWidget::GetPictureAndShowIt(int32_t map) {
+std::unique_ptr<engine::Texture> SaveSlotWidget::GetPictureAndShowIt(int32_t map, std::string_view documentTag,
+                                                                    int fitWidth, int fitHeight) {
     engine::Log::Info("GetPictureAndShowIt UserMap _ " + std::to_string(map));
-    const std::string file = ScreenCapture::UserMapPictureFile(map);
-    engine::Log::Info("GetPictureAndShowIt(): filePath: " + file);
-    std::error_code ec;
-    if (file.empty() || !std::filesystem::is_regular_file(file, ec)) {
-        engine::Log::Warning("texture == null");
-        return nullptr;
+    engine::Log::Info("GetPictureAndShowIt(): filePath: " + ScreenCapture::UserMapPictureFile(map));
+    SlotPictureFile::Picture picture = SlotPictureFile::Read(map, documentTag, fitWidth, fitHeight);
+    switch (picture.status) {
+        case SlotPictureFile::Status::Shown:
+            return std::move(picture.texture);
+        case SlotPictureFile::Status::Missing:
+            engine::Log::Warning("texture == null");
+            break;
+        case SlotPictureFile::Status::Unreadable:
+        case SlotPictureFile::Status::OtherWorld:
+            engine::Log::Warning("GetPictureAndShowIt(): slot " + std::to_string(map) + ": " + picture.why);
+            break;
     }
-    const std::uintmax_t size = std::filesystem::file_size(file, ec);
-    if (ec || size == 0 || size > MAX_PICTURE_BYTES) {
-        engine::Log::Warning("GetPictureAndShowIt(): unreadable picture " + file);
-        return nullptr;
-    }
-    std::unique_ptr<engine::Texture> picture = engine::Texture::LoadPng(file);
-    if (!picture) {
-        engine::Log::Warning("GetPictureAndShowIt(): " + file + " is not a PNG picture");
-        return nullptr;
-    }
-    return Shrunk(std::move(picture));
+    return nullptr;
 }
 
 void SaveSlotWidget::OnDisable() {
@@ -100,6 +70,11 @@ void SaveSlotWidget::OnDisable() {
     if (imgPreview) imgPreview->sprite = nullptr;
     sprite_.texture = nullptr;
     texture_.reset();
+    isPictureDue_ = false;
+}
+
+void SaveSlotWidget::OnLateUpdate() {
+    if (isPictureDue_) ReadPicture();
 }
 
 void SaveSlotWidget::ShowMarker(bool on) {
@@ -108,19 +83,48 @@ void SaveSlotWidget::ShowMarker(bool on) {
 
 void SaveSlotWidget::ShowPicture(std::unique_ptr<engine::Texture> picture) {
     texture_ = std::move(picture);
+    const engine::Sprite* shown = nullptr;
     if (texture_) {
         sprite_.texture = texture_.get();
         sprite_.rect = {0, 0, texture_->width(), texture_->height()};
         sprite_.pivot = {0.5f, 0.5f};
         sprite_.name = "UserMap " + std::to_string(index);
+        shown = &sprite_;
     } else {
         sprite_.texture = nullptr;
+        if (isFilled_ && !isPictureDue_) shown = engine::Resources::LoadSprite(placeholderPicture);
     }
     if (imgPreview) {
-        imgPreview->sprite = texture_ ? &sprite_ : nullptr;
-        imgPreview->gameObject().SetActive(texture_ != nullptr);
+        imgPreview->sprite = shown;
+        imgPreview->gameObject().SetActive(shown != nullptr);
     }
-    if (txtEmpty) txtEmpty->gameObject().SetActive(texture_ == nullptr);
+    if (txtEmpty) txtEmpty->gameObject().SetActive(!isFilled_);
+}
+
+bool SaveSlotWidget::ShownSize(int& width, int& height) const {
+    width = height = MAX_SHOWN_SIDE;
+    const engine::UIRect* r = imgPreview ? imgPreview->GetComponent<engine::UIRect>() : nullptr;
+    if (!r) return true;
+    // Laid out only while shown; a list made in this frame is not under its canvas until it is shown.
+    const bool wasActive = imgPreview->gameObject().activeSelf();
+    imgPreview->gameObject().SetActive(true);
+    engine::Vec2 px = r->screenRect().size();
+    if (px.x < 1 || px.y < 1) {
+        engine::UISystem::MarkLayoutDirty();
+        px = r->screenRect().size();
+    }
+    imgPreview->gameObject().SetActive(wasActive);
+    if (px.x < 1 || px.y < 1) return false;
+    width = std::min(static_cast<int>(std::ceil(px.x)), MAX_SHOWN_SIDE);
+    height = std::min(static_cast<int>(std::ceil(px.y)), MAX_SHOWN_SIDE);
+    return true;
+}
+
+void SaveSlotWidget::ReadPicture() {
+    int width = 0, height = 0;
+    if (!ShownSize(width, height)) return;  // tried again after the layout
+    isPictureDue_ = false;
+    ShowPicture(GetPictureAndShowIt(index, documentTag_, width, height));
 }
 
 void SaveSlotWidget::SetUp(int32_t slot) {
@@ -128,20 +132,26 @@ void SaveSlotWidget::SetUp(int32_t slot) {
     GameMgr* game = GameMgr::instance;
     if (txtNumber) txtNumber->SetText("Slot " + std::to_string(slot + 1));
     ShowMarker(false);
-    isFilled_ = false;
-    std::unique_ptr<engine::Texture> picture;
-    if (game && game->prefsMgr && !game->prefsMgr->GetUserMapData(slot).empty()) {
-        picture = GetPictureAndShowIt(slot);
-        if (picture) {
-            isFilled_ = true;
-        } else {
-            // A document without its picture cannot be shown or trusted: the slot starts over.
-            engine::Log::Warning("SaveSlotWidget: slot " + std::to_string(slot) +
-                                 " has no readable picture; its document is erased");
-            game->prefsMgr->SetUserMapData(slot, "");
-        }
+    isFilled_ = isPictureDue_ = false;
+    const std::string document =
+        game && game->prefsMgr ? game->prefsMgr->GetUserMapData(slot) : std::string();
+    if (document.empty()) {
+        // nothing saved
+    } else if (!CurrentMapData::IsDocument(document)) {
+        // Nothing could ever load from it: the slot starts over.
+        engine::Log::Warning("SaveSlotWidget: slot " + std::to_string(slot) +
+                             " holds no map document; it is erased");
+        game->prefsMgr->SetUserMapData(slot, "");
+    } else {
+        // The world loads whatever became of its picture, which is only its face in the list.
+        isFilled_ = true;
+        SlotPictureFile::Settle(slot, document);
+        documentTag_ = SlotPictureFile::DocumentTag(document);
+        isPictureDue_ = true;
     }
-    ShowPicture(std::move(picture));
+    // Nothing of the old picture stays shown meanwhile.
+    ShowPicture(nullptr);
+    if (isPictureDue_) ReadPicture();
     // The chosen slot is marked even while empty: saving writes into it.
     if (game && game->generalVariables) ShowMarker(game->generalVariables->currentUserMap == slot);
 }
@@ -172,5 +182,6 @@ int SaveSlotWidget::CountIn(const engine::Transform& slots) {
 }
 
 REGISTER_COMPONENT(SaveSlotWidget) {
-    engine::ComponentRegistry::Get().Add<SaveSlotWidget>("SaveSlotWidget");
+    engine::ComponentRegistry::Get().Add<SaveSlotWidget>("SaveSlotWidget")
+        .Field("placeholderPicture", &SaveSlotWidget::placeholderPicture);
 }

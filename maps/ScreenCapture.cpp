@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
 
 #include "core/GameMgr.h"
+#include "core/PrefsMgr.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -18,8 +18,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
-#include "engine/services/DataFolder.h"
+#include "engine/services/DurableFile.h"
 #include "maps/CreateMapController.h"
+#include "maps/SlotPictureFile.h"
 #include "world/OmbricDustMgr.h"
 #include "world/ZoomController.h"
 
@@ -49,6 +50,10 @@ void ScreenCapture::Attach() {
 
 void ScreenCapture::OnCreate() {
     Attach();
+    // A save the program was stopped in the middle of is finished or undone before any slot is shown.
+    if (GameMgr::instance && GameMgr::instance->prefsMgr)
+        SlotPictureFile::SettleAll(
+            [prefs = GameMgr::instance->prefsMgr.get()](int32_t slot) { return prefs->GetUserMapData(slot); });
 }
 
 void ScreenCapture::OnEnable() {
@@ -162,7 +167,7 @@ void ScreenCapture::Fit() {
 }
 
 std::string ScreenCapture::UserMapPictureFile(int32_t map) {
-    return engine::DataFolder::Join("UserImages/Map " + std::to_string(map) + ".png");
+    return SlotPictureFile::Path(map);
 }
 
 std::string ScreenCapture::AuthoredPictureFile(int32_t map) const {
@@ -176,42 +181,41 @@ std::string ScreenCapture::AuthoredPictureFile(int32_t map) const {
     return folder + "/Map " + std::to_string(map) + ".png";
 }
 
-void ScreenCapture::WritePicture(const std::string& file) {
-    if (file.empty()) throw std::runtime_error("no place for the picture in the data folder");
+std::vector<uint8_t> ScreenCapture::EncodePreview(std::string_view documentTag) const {
     if (!rt) throw std::runtime_error("the preview camera has no picture");
     const std::unique_ptr<engine::Texture> picture = rt->ReadPixels();
-    const std::vector<uint8_t> png = picture ? picture->EncodePng() : std::vector<uint8_t>{};
+    std::vector<engine::PngText> texts;
+    if (!documentTag.empty()) texts.push_back({SlotPictureFile::TAG_KEYWORD, std::string(documentTag)});
+    std::vector<uint8_t> png = picture ? picture->EncodePng(texts) : std::vector<uint8_t>{};
     if (png.empty()) throw std::runtime_error("cannot encode the preview picture");
-    const fs::path path(file);
-    std::error_code ec;
-    fs::create_directories(path.parent_path(), ec);
-    if (ec) throw std::runtime_error("cannot create " + path.parent_path().string() + ": " + ec.message());
-    // Written beside and renamed over the old one, so a slot never holds half a picture.
-    const fs::path part = path.string() + ".part";
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-        out.close();
-        if (!out) {
-            fs::remove(part, ec);
-            throw std::runtime_error("cannot write " + part.string());
-        }
-    }
-    fs::rename(part, path, ec);
-    if (ec) {
-        fs::remove(part, ec);
-        throw std::runtime_error("cannot replace " + path.string());
-    }
-    ++picturesWritten_;
+    return png;
+}
+
+void ScreenCapture::SaveToPNGUserMap(int32_t map, std::string_view documentTag) {
+    SlotPictureFile::Stage(map, EncodePreview(documentTag));
     engine::Log::Info("convert successful!");
 }
 
-void ScreenCapture::SaveToPNGUserMap(int32_t map) {
-    WritePicture(UserMapPictureFile(map));
+void ScreenCapture::PublishUserMapPicture(int32_t map) {
+    SlotPictureFile::Publish(map);
+    ++picturesWritten_;
 }
 
 void ScreenCapture::SaveToPNGDefaultMap(int32_t map) {
-    WritePicture(AuthoredPictureFile(map));
+    const std::vector<uint8_t> png = EncodePreview({});
+    const fs::path path(AuthoredPictureFile(map));
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+    if (ec) throw std::runtime_error("cannot create " + path.parent_path().string() + ": " + ec.message());
+    // Written beside and renamed over the old one, so a map never has half a picture.
+    const std::string part = path.string() + ".part";
+    std::string why;
+    if (!engine::DurableFile::Write(part, png, why) || !engine::DurableFile::Replace(part, path.string(), why)) {
+        fs::remove(part, ec);
+        throw std::runtime_error(why);
+    }
+    ++picturesWritten_;
+    engine::Log::Info("convert successful!");
 }
 
 REGISTER_COMPONENT(ScreenCapture) {

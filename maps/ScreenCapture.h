@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -48,9 +50,10 @@ public:
     // "<folder>/Map {map}.png" of an authored built-in map.
     std::string AuthoredPictureFile(int32_t map) const;
 
-    // Writes the last rendered preview as a PNG, replacing any earlier picture of the slot.
-    // Throws std::runtime_error when there is nothing to write or the file cannot be written.
-    void SaveToPNGUserMap(int32_t map) override;
+    // The last rendered preview as a PNG beside the slot's picture, then in its place (see
+    // SlotPictureFile). Throw std::runtime_error when there is nothing to write or no file can be.
+    void SaveToPNGUserMap(int32_t map, std::string_view documentTag) override;
+    void PublishUserMapPicture(int32_t map) override;
     void SaveToPNGDefaultMap(int32_t map) override;
 
     // Places the preview camera and sizes its picture for the current screen and floor.
@@ -73,7 +76,7 @@ private:
     engine::Camera* MainCamera() const;
     engine::Camera* PreviewCamera() const;
     float FloorY() const;  // NaN when unknown
-    void WritePicture(const std::string& file);
+    std::vector<uint8_t> EncodePreview(std::string_view documentTag) const;
     void Attach();
     void SetDrawing(bool on);
 

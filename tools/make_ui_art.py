@@ -3380,6 +3380,22 @@ def k_slot_empty():
     return cv
 
 
+@kit("slot_nopicture", 256, 160)
+def k_slot_nopicture():
+    """A saved world whose own picture is missing or damaged: a framed landscape, hills under a sun."""
+    s = box(128, 80, 124, 76, 24)
+    frame = box(128, 80, 50, 38, 10)
+    inside = grow(frame, -6)
+    hills = inter(union(poly([(70, 124), (110, 78), (150, 124)], 3), poly([(112, 124), (146, 90), (186, 124)], 3)),
+                  inside)
+    cv = Canvas(256, 160)
+    cv.fill(grow(s, -3), WHITE, 0.10)
+    cv.fill(cut(frame, inside), WHITE, 0.9)
+    cv.fill(hills, WHITE, 0.9)
+    cv.fill(circle(150, 66, 9), WHITE, 0.9)
+    return cv
+
+
 def art_kit(name, w=96, h=96, design=128):
     """A kit picture drawn like the items (in 128 units, outlined), scaled to its size."""
 

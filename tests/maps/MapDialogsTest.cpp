@@ -1,7 +1,9 @@
 // The save, load, map-choosing and clear dialogs, pressed through the input layer as a player would.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -14,9 +16,12 @@
 #include "engine/Texture.h"
 #include "engine/Transform.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UIRect.h"
 #include "maps/MapPreview.h"
 #include "maps/PopupConfirmClear.h"
 #include "maps/PopupSaveLoad.h"
+#include "maps/SaveSlotWidget.h"
 #include "engine/services/SettingsStore.h"
 #include "tests/maps/MapDialogFixture.h"
 #include "core/UIMgr.h"
@@ -173,27 +178,104 @@ TEST_F(DialogTest, LoadingASlotReplacesTheWorldWithoutTheHomeScreen) {
     EXPECT_FALSE(dust->IsSpawnElement()) << "painting stops with the old world";
 }
 
-TEST_F(DialogTest, ASlotWithoutItsPictureShowsEmptyEverywhereAndIsErased) {
+void WriteBytes(const fs::path& file, const std::vector<uint8_t>& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+TEST_F(DialogTest, ABadPictureNeverCostsTheSlotItsWorld) {
+    BuildWorld(-1, 2, 3);
+    SaveThroughDialog(1);
+    Wait(2.6f);
+    const std::vector<uint8_t> otherWorld = Bytes(Picture(1));
     BuildWorld(-1, 1, 6);
     SaveThroughDialog(0);
-    ASSERT_FALSE(Document(0).empty());
-    fs::remove(Picture(0));
+    Wait(2.6f);
+    const std::string document = Document(0);
+    const std::vector<uint8_t> picture = Bytes(Picture(0));
+    ASSERT_FALSE(document.empty());
+    ASSERT_FALSE(picture.empty());
 
-    for (PopupName dialog : {PopupName::PopupLoad, PopupName::PopupSaveLoad}) {
-        SCOPED_TRACE(PopupMgr::ResourcePath(dialog));
-        Show(dialog);
-        engine::Transform* slot = game->popupMgr->GetShown(dialog)->transform().FindRecursive("slot0");
+    const fs::path file = Picture(0);
+    const struct {
+        const char* name;
+        std::function<void()> damage;
+        bool isPlaceholder;
+    } cases[] = {
+        {"sound", [] {}, false},
+        {"missing", [&] { fs::remove(file); }, true},
+        {"empty", [&] { WriteBytes(file, {}); }, true},
+        {"not a picture", [&] { WriteBytes(file, {'h', 'e', 'l', 'l', 'o'}); }, true},
+        {"cut short", [&] { WriteBytes(file, {picture.begin(), picture.begin() + picture.size() / 2}); }, true},
+        {"20000 texels wide", [&] { WriteBytes(file, engine::Texture(20000, 1).EncodePng()); }, true},
+        {"of another world", [&] { WriteBytes(file, otherWorld); }, true},
+        {"a folder", [&] { fs::remove(file), fs::create_directory(file); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(file);
+        WriteBytes(file, picture);
+        c.damage();
+        Show(PopupName::PopupLoad);
+        engine::Transform* slot = game->popupMgr->GetShown(PopupName::PopupLoad)->transform().FindRecursive("slot0");
         ASSERT_NE(slot, nullptr);
-        EXPECT_TRUE(slot->FindRecursive("Text")->gameObject().activeSelf());
-        EXPECT_FALSE(slot->FindRecursive("img_preview")->gameObject().activeSelf());
-        EXPECT_EQ(Document(0), "");
+        const auto* widget = slot->gameObject().GetComponent<SaveSlotWidget>();
+        EXPECT_TRUE(widget->isFilled());
+        EXPECT_EQ(widget->isShowingPlaceholder(), c.isPlaceholder);
+        EXPECT_FALSE(slot->FindRecursive("Text")->gameObject().activeSelf());
+        engine::Transform* preview = slot->FindRecursive("img_preview");
+        EXPECT_TRUE(preview->gameObject().activeSelf());
+        const engine::Sprite* shown = preview->gameObject().GetComponent<engine::Image>()->sprite;
+        ASSERT_NE(shown, nullptr);
+        if (c.isPlaceholder) {
+            EXPECT_EQ(shown, engine::Resources::LoadSprite(widget->placeholderPicture));
+        } else {
+            // Read no larger than the slot shows it.
+            const engine::Vec2 px = preview->gameObject().GetComponent<engine::UIRect>()->screenRect().size();
+            EXPECT_GT(shown->rect.w, 0);
+            EXPECT_LE(shown->rect.w, static_cast<int>(std::ceil(px.x)));
+            EXPECT_LE(shown->rect.h, static_cast<int>(std::ceil(px.y)));
+        }
+        EXPECT_EQ(Document(0), document);
+        // The world loads as ever.
+        dust->ClearAll();
+        Press("slot0");
+        Press("bt_load");
+        EXPECT_FALSE(IsShown(PopupName::PopupLoad));
+        EXPECT_EQ(Placed(), 6);
+        Wait(0.6f);
+    }
+}
+
+TEST_F(DialogTest, OnlyATextThatIsNoMapDocumentIsErased) {
+    std::string tooLarge = R"({"listElement":[)";
+    for (size_t i = 0; i <= CurrentMapData::MAX_RECORDS; ++i)
+        tooLarge += std::string(i ? "," : "") + R"({"elementType":2,"position":{"x":0,"y":0,"z":0}})";
+    tooLarge += "]}";
+    const struct {
+        const char* name;
+        std::string text;
+        bool isKept;
+    } cases[] = {
+        {"not JSON", "{\"listElement\":[{", false},
+        {"no list", "{}", false},
+        {"a list of another name", R"({"list":[]})", false},
+        {"a number for the list", R"({"listElement":5})", false},
+        {"damaged records", R"({"listElement":[{"elementType":"x"}]})", true},
+        {"more records than load", tooLarge, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(game->prefsMgr->SetUserMapData(4, c.text));
+        Show(PopupName::PopupSaveLoad);
+        engine::Transform* slot =
+            game->popupMgr->GetShown(PopupName::PopupSaveLoad)->transform().FindRecursive("slot4");
+        ASSERT_NE(slot, nullptr);
+        EXPECT_EQ(slot->gameObject().GetComponent<SaveSlotWidget>()->isFilled(), c.isKept);
+        EXPECT_EQ(slot->FindRecursive("Text")->gameObject().activeSelf(), !c.isKept);
+        EXPECT_EQ(Document(4), c.isKept ? c.text : "");
         Press("bt_close");
     }
-    Show(PopupName::PopupLoad);
-    Press("slot0");
-    Press("bt_load");
-    EXPECT_TRUE(IsShown(PopupName::PopupLoad));
-    EXPECT_TRUE(HasText("Slot is empty!"));
 }
 
 TEST_F(DialogTest, TheMapChooserPlaysTheChosenBuiltInMap) {

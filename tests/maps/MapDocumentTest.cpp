@@ -11,6 +11,7 @@
 #include "maps/CreateMapController.h"
 #include "maps/CurrentMapData.h"
 #include "tests/common/WorldTestSupport.h"
+#include "tests/maps/MapDialogFixture.h"
 
 using engine::Vec3;
 using worldtest::WorldFixture;
@@ -117,6 +118,8 @@ TEST(MapDocumentText, AListLongerThanAnyWorldIsRefusedWhole) {
 }
 
 struct MapWorldTest : WorldFixture {
+    // Saves write pictures: into a folder of its own, never the player's (or another test's).
+    maptest::TempDataFolder data;
     std::vector<BaseDotElementData> Records() const {
         std::vector<BaseDotElementData> out;
         dust->registry().listObject().ForEach([&](const BaseDotElementData& r) { out.push_back(r); });
