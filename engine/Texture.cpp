@@ -48,11 +48,14 @@ void PutBe32(std::vector<uint8_t>& out, uint32_t v) {
     for (int shift = 24; shift >= 0; shift -= 8) out.push_back(uint8_t(v >> shift));
 }
 
-bool IsLatin1Printable(unsigned char c) { return (c >= 32 && c <= 126) || c >= 161; }
+bool IsLatin1Printable(unsigned char c) {
+    return (c >= 32 && c <= 126) || c >= 161;
+}
 
 bool IsValidKeyword(std::string_view k) {
     if (k.empty() || k.size() > 79 || k.front() == ' ' || k.back() == ' ') return false;
-    return std::all_of(k.begin(), k.end(), [](char c) { return IsLatin1Printable(static_cast<unsigned char>(c)); });
+    return std::all_of(k.begin(), k.end(),
+                       [](char c) { return IsLatin1Printable(static_cast<unsigned char>(c)); });
 }
 
 // A tEXt chunk, ready to splice into a file.
@@ -219,7 +222,8 @@ static std::unique_ptr<Texture> FromRgba(SDL_Surface* rgba, int fitWidth, int fi
     if (ow == w && oh == h) {
         const size_t rowBytes = static_cast<size_t>(w) * 4;
         for (int64_t row = 0; row < h; ++row)
-            std::memcpy(&dst[static_cast<size_t>(row) * rowBytes], src + static_cast<size_t>(row) * pitch, rowBytes);
+            std::memcpy(&dst[static_cast<size_t>(row) * rowBytes], src + static_cast<size_t>(row) * pitch,
+                        rowBytes);
     } else {
         // Output texel (x, y) is the mean of source columns [x*w/ow, (x+1)*w/ow) and rows likewise:
         // every source texel counts once, and no span is empty because ow <= w and oh <= h.

@@ -63,7 +63,8 @@ SaveResult CreateMapController::SaveUserMap(int32_t slot) {
     if (result.isSaved())
         engine::Log::Info("Save Current User Map " + std::to_string(slot) + " successfully!!!");
     else if (!picture.error.empty() && !written.isWritten)
-        engine::Log::Error("slot " + std::to_string(slot) + ": the picture could not be written; the slot is unchanged");
+        engine::Log::Error("slot " + std::to_string(slot) +
+                           ": the picture could not be written; the slot is unchanged");
     else if (!written.isWritten)
         engine::Log::Error("slot " + std::to_string(slot) + ": the document was not written");
     else if (!written.isCommitted)

@@ -46,8 +46,9 @@ void SaveSlotWidget::OnCreate() {
                              "': needs the parts \"Text\", \"img_preview\" and \"selected\"");
 }
 
-std::unique_ptr<engine::Texture> SaveSlotWidget::GetPictureAndShowIt(int32_t map, std::string_view documentTag,
-                                                                    int fitWidth, int fitHeight) {
+std::unique_ptr<engine::Texture> SaveSlotWidget::GetPictureAndShowIt(int32_t map,
+                                                                     std::string_view documentTag,
+                                                                     int fitWidth, int fitHeight) {
     engine::Log::Info("GetPictureAndShowIt UserMap _ " + std::to_string(map));
     engine::Log::Info("GetPictureAndShowIt(): filePath: " + ScreenCapture::UserMapPictureFile(map));
     SlotPictureFile::Picture picture = SlotPictureFile::Read(map, documentTag, fitWidth, fitHeight);
@@ -182,6 +183,7 @@ int SaveSlotWidget::CountIn(const engine::Transform& slots) {
 }
 
 REGISTER_COMPONENT(SaveSlotWidget) {
-    engine::ComponentRegistry::Get().Add<SaveSlotWidget>("SaveSlotWidget")
+    engine::ComponentRegistry::Get()
+        .Add<SaveSlotWidget>("SaveSlotWidget")
         .Field("placeholderPicture", &SaveSlotWidget::placeholderPicture);
 }

@@ -52,8 +52,9 @@ void ScreenCapture::OnCreate() {
     Attach();
     // A save the program was stopped in the middle of is finished or undone before any slot is shown.
     if (GameMgr::instance && GameMgr::instance->prefsMgr)
-        SlotPictureFile::SettleAll(
-            [prefs = GameMgr::instance->prefsMgr.get()](int32_t slot) { return prefs->GetUserMapData(slot); });
+        SlotPictureFile::SettleAll([prefs = GameMgr::instance->prefsMgr.get()](int32_t slot) {
+            return prefs->GetUserMapData(slot);
+        });
 }
 
 void ScreenCapture::OnEnable() {
@@ -210,7 +211,8 @@ void ScreenCapture::SaveToPNGDefaultMap(int32_t map) {
     // Written beside and renamed over the old one, so a map never has half a picture.
     const std::string part = path.string() + ".part";
     std::string why;
-    if (!engine::DurableFile::Write(part, png, why) || !engine::DurableFile::Replace(part, path.string(), why)) {
+    if (!engine::DurableFile::Write(part, png, why) ||
+        !engine::DurableFile::Replace(part, path.string(), why)) {
         fs::remove(part, ec);
         throw std::runtime_error(why);
     }

@@ -3,28 +3,28 @@
 
 #include <cmath>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/GameEvents.h"
+#include "core/UIMgr.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Texture.h"
 #include "engine/Transform.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/services/SettingsStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIRect.h"
 #include "maps/MapPreview.h"
 #include "maps/PopupConfirmClear.h"
 #include "maps/PopupSaveLoad.h"
 #include "maps/SaveSlotWidget.h"
-#include "engine/services/SettingsStore.h"
 #include "tests/maps/MapDialogFixture.h"
-#include "core/UIMgr.h"
 
 namespace fs = std::filesystem;
 using maptest::MapDialogFixture;
@@ -205,8 +205,16 @@ TEST_F(DialogTest, ABadPictureNeverCostsTheSlotItsWorld) {
         {"sound", [] {}, false},
         {"missing", [&] { fs::remove(file); }, true},
         {"empty", [&] { WriteBytes(file, {}); }, true},
-        {"not a picture", [&] { WriteBytes(file, {'h', 'e', 'l', 'l', 'o'}); }, true},
-        {"cut short", [&] { WriteBytes(file, {picture.begin(), picture.begin() + picture.size() / 2}); }, true},
+        {"not a picture",
+         [&] {
+             WriteBytes(file, {'h', 'e', 'l', 'l', 'o'});
+         },
+         true},
+        {"cut short",
+         [&] {
+             WriteBytes(file, {picture.begin(), picture.begin() + picture.size() / 2});
+         },
+         true},
         {"20000 texels wide", [&] { WriteBytes(file, engine::Texture(20000, 1).EncodePng()); }, true},
         {"of another world", [&] { WriteBytes(file, otherWorld); }, true},
         {"a folder", [&] { fs::remove(file), fs::create_directory(file); }, true},
@@ -217,7 +225,8 @@ TEST_F(DialogTest, ABadPictureNeverCostsTheSlotItsWorld) {
         WriteBytes(file, picture);
         c.damage();
         Show(PopupName::PopupLoad);
-        engine::Transform* slot = game->popupMgr->GetShown(PopupName::PopupLoad)->transform().FindRecursive("slot0");
+        engine::Transform* slot =
+            game->popupMgr->GetShown(PopupName::PopupLoad)->transform().FindRecursive("slot0");
         ASSERT_NE(slot, nullptr);
         const auto* widget = slot->gameObject().GetComponent<SaveSlotWidget>();
         EXPECT_TRUE(widget->isFilled());

@@ -87,7 +87,8 @@ TEST(SaveKillTest, AGameKilledAtAnyStepOfASaveStartsWithAMatchingPair) {
                 SlotPictureFile::Read(1, SlotPictureFile::DocumentTag(document), 64, 64);
             EXPECT_EQ(picture.status, SlotPictureFile::Status::Shown) << picture.why;
             std::ifstream in(SlotPictureFile::Path(1), std::ios::binary);
-            const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                             std::istreambuf_iterator<char>()};
             EXPECT_EQ(engine::Texture::FindPngText(bytes, SlotPictureFile::TAG_KEYWORD),
                       SlotPictureFile::DocumentTag(document));
         }

@@ -121,11 +121,12 @@ TEST_F(SlotPictureTest, OnlyASoundPngOfASaneSizeIsDecoded) {
     const std::vector<uint8_t> good = Png(40, 30);
     std::vector<uint8_t> badCrc = good;
     badCrc[20] ^= 1;  // inside the header's width
-    const std::vector<uint8_t> bmp = {'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 1, 0, 0, 0,
-                                      1, 0, 0, 0, 1, 0, 32, 0, 0, 0, 0, 0, 16, 0, 0, 0, 0x13, 0x0b, 0, 0,
-                                      0x13, 0x0b, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255, 0, 0, 255};
-    const std::vector<uint8_t> gif = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0, ',', 0, 0, 0, 0,
-                                      1, 0, 1, 0, 0, 2, 2, 'D', 1, 0, ';'};
+    const std::vector<uint8_t> bmp = {'B', 'M', 70, 0, 0,  0, 0, 0, 0,    0,    54, 0, 0,    0,    40,
+                                      0,   0,   0,  1, 0,  0, 0, 1, 0,    0,    0,  1, 0,    32,   0,
+                                      0,   0,   0,  0, 16, 0, 0, 0, 0x13, 0x0b, 0,  0, 0x13, 0x0b, 0,
+                                      0,   0,   0,  0, 0,  0, 0, 0, 0,    255,  0,  0, 255};
+    const std::vector<uint8_t> gif = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0,   0, 0, ',', 0,
+                                      0,   0,   0,   1,   0,   1,   0, 0, 2, 2, 'D', 1, 0, ';'};
     const struct {
         const char* name;
         std::vector<uint8_t> bytes;
@@ -136,7 +137,8 @@ TEST_F(SlotPictureTest, OnlyASoundPngOfASaneSizeIsDecoded) {
         {"a BMP picture", bmp, "not a PNG"},
         {"a GIF picture", gif, "not a PNG"},
         {"damaged header", badCrc, "not a PNG"},
-        {"first half of a PNG", std::vector<uint8_t>(good.begin(), good.begin() + good.size() / 2), "cannot decode"},
+        {"first half of a PNG", std::vector<uint8_t>(good.begin(), good.begin() + good.size() / 2),
+         "cannot decode"},
         {"empty file", {}, "empty"},
     };
     for (const auto& c : cases) {
@@ -150,14 +152,16 @@ TEST_F(SlotPictureTest, OnlyASoundPngOfASaneSizeIsDecoded) {
     fs::remove(Picture(3));
     EXPECT_EQ(SlotPictureFile::Read(3, DOC_TAG, 384, 228).status, Status::Missing);
     fs::create_directories(Picture(3));
-    EXPECT_EQ(SlotPictureFile::Read(3, DOC_TAG, 384, 228).status, Status::Missing) << "a folder is no picture";
+    EXPECT_EQ(SlotPictureFile::Read(3, DOC_TAG, 384, 228).status, Status::Missing)
+        << "a folder is no picture";
 }
 
 TEST_F(SlotPictureTest, APictureShowsOnlyTheWorldItNames) {
     const std::string other = R"({"listElement":[{"elementType":0,"position":{"x":1,"y":2,"z":0}}]})";
     WriteFile(Picture(1), Tagged(DOC));
     EXPECT_EQ(SlotPictureFile::Read(1, DOC_TAG, 384, 228).status, Status::Shown);
-    EXPECT_EQ(SlotPictureFile::Read(1, SlotPictureFile::DocumentTag(other), 384, 228).status, Status::OtherWorld);
+    EXPECT_EQ(SlotPictureFile::Read(1, SlotPictureFile::DocumentTag(other), 384, 228).status,
+              Status::OtherWorld);
     // A picture from before pictures named their world is taken as it is.
     WriteFile(Picture(1), Png(8, 4));
     EXPECT_EQ(SlotPictureFile::Read(1, SlotPictureFile::DocumentTag(other), 384, 228).status, Status::Shown);
