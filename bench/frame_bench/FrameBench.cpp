@@ -165,7 +165,7 @@ int Measure(const std::string& world, Screen screen, int frames) {
             const nlohmann::json start = WorldMakeUp();
             engine::FrameTimes times;
             app.engine().SetFrameTimes(&times);
-            Series simulation, logic, drawing, total, mallocs, news;
+            Series simulation, logic, drawing, total, mallocs, news, drawCalls, drawn;
             long steps = 0, undrawn = 0;
             for (int i = 0; i < frames; ++i) {
                 const HeapCounter::Counts before = HeapCounter::Now();
@@ -179,6 +179,8 @@ int Measure(const std::string& world, Screen screen, int frames) {
                 total.Add(ms);
                 mallocs.Add(static_cast<double>(after.mallocs - before.mallocs));
                 news.Add(static_cast<double>(after.news - before.news));
+                drawCalls.Add(app.engine().renderer.lastFrame().drawCalls);
+                drawn.Add(app.engine().renderer.lastFrame().drawn);
                 steps += times.physicsSteps;
                 undrawn += !times.isDrawn;
             }
@@ -193,6 +195,8 @@ int Measure(const std::string& world, Screen screen, int frames) {
                                            {"totalMs", total.Json()},
                                            {"mallocsPerFrame", mallocs.Json()},
                                            {"newsPerFrame", news.Json()},
+                                           {"drawCallsPerFrame", drawCalls.Json()},
+                                           {"renderablesDrawnPerFrame", drawn.Json()},
                                            {"isMallocCounted", HeapCounter::SeesLibraryMallocs()},
                                            {"atStart", start},
                                            {"atEnd", WorldMakeUp()}};
