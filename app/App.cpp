@@ -69,6 +69,12 @@ int App::Run() {
         std::fputs(CatalogExport::Json().c_str(), stdout);
         return 0;
     }
+    if (!options_.headless) return StartEngine() ? RunWindow() : exitCode_;
+    if (StartHeadless() && RunScript()) FinishHeadless();
+    return exitCode_;
+}
+
+bool App::StartEngine() {
     // The terminal shows what needs attention; the game's routine lines only when asked for.
     engine::Log::SetQuiet(!options_.verbose);
     RegisterAllComponents();
@@ -79,11 +85,17 @@ int App::Run() {
     if (!options_.demo) {
         if (const std::string missing = MissingResources(); !missing.empty()) {
             std::fprintf(stderr, "ombric: %s\n", missing.c_str());
-            return 1;
+            exitCode_ = 1;
+            return false;
         }
     }
     engine_ = std::make_unique<Engine>(options_.seed);
-    return options_.headless ? RunHeadless() : RunWindow();
+    return true;
+}
+
+void App::AttachRenderer() {
+    Renderer::Get().SetDevice(&platform_->device());
+    Renderer::Get().SetLazy(!platform_->drawsEveryFrame());
 }
 
 Vec2 App::WorldToScreen(Vec2 world) const {
@@ -99,7 +111,7 @@ int App::RunWindow() {
                      error.c_str());
         return 1;
     }
-    Renderer::Get().SetDevice(&platform_->device());
+    AttachRenderer();
     BuildScene();
     while (!Application::isQuitRequested() && platform_->PollEvents(engine_->input)) {
         engine_->Tick(platform_->FrameSeconds());
@@ -272,50 +284,64 @@ void App::AddCoreVerbs() {
     AddDialogVerbs(runner_);
 }
 
-int App::RunHeadless() {
-    platform_ = CreateHeadlessPlatform(1.0f / 60.0f);
+bool App::StartHeadless() {
+    if (!StartEngine()) return false;
+    platform_ = CreateHeadlessPlatform(1.0f / 60.0f, options_.drawEveryFrame ? HeadlessDrawing::EveryFrame
+                                                                             : HeadlessDrawing::WhenRead);
     std::string error;
     if (!platform_->Init(options_.width, options_.height, error)) {
         std::fprintf(stderr, "ombric: cannot start off-screen rendering: %s\n", error.c_str());
-        return 1;
+        exitCode_ = 1;
+        return false;
     }
-    Renderer::Get().SetDevice(&platform_->device());
-    Renderer::Get().SetLazy(true);  // frames are drawn when a picture is taken
+    AttachRenderer();
     AddCoreVerbs();
     if (!options_.script.empty()) {
         std::string why;
         const std::optional<std::string> text = Script::ReadFile(options_.script, why);
         if (!text) {
             std::fprintf(stderr, "ombric: %s\n", why.c_str());
-            return 2;
+            exitCode_ = 2;
+            return false;
         }
         ScriptError err;
         auto script = Script::Parse(*text, err);
         if (!script || !runner_.Load(std::move(*script), err)) {
             std::fprintf(stderr, "%s:%d: %s\n", options_.script.c_str(), err.line, err.message.c_str());
-            return 2;
+            exitCode_ = 2;
+            return false;
         }
     }
     BuildScene();
     FrameWithScriptInput();  // the first frame: starts run, the scene is drawn once
+    return true;
+}
+
+bool App::RunScript() {
     while (true) {
         int frames = runner_.Advance(platform_->FrameSeconds());
         if (frames < 0) {
             std::fprintf(stderr, "%s:%d: %s\n", options_.script.c_str(), runner_.error().line,
                          runner_.error().message.c_str());
-            return 2;
+            exitCode_ = 2;
+            return false;
         }
-        if (frames == 0) break;
+        if (frames == 0) return true;
         for (int i = 0; i < frames && !Application::isQuitRequested(); ++i) FrameWithScriptInput();
-        if (Application::isQuitRequested()) return 0;  // the back key on the home screen
+        if (Application::isQuitRequested()) {  // the back key on the home screen
+            exitCode_ = 0;
+            return false;
+        }
     }
+}
+
+void App::FinishHeadless() {
     for (int i = 0; i < options_.frames && !Application::isQuitRequested(); ++i) FrameWithScriptInput();
     if (!options_.screenshot.empty()) {
         std::string why;
         if (!SaveScreenshot(options_.screenshot, why)) {
             std::fprintf(stderr, "ombric: %s\n", why.c_str());
-            return 1;
+            exitCode_ = 1;
         }
     }
-    return 0;
 }

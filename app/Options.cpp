@@ -21,6 +21,8 @@ const char* UsageText() {
            "  --script FILE       drive the game with a script (see docs/script.md; at most 16 MiB)\n"
            "  --frames N          headless: run N frames (after the script, if any); 0 to 5184000\n"
            "  --screenshot PATH   headless: save a PNG of the last frame\n"
+           "  --draw-every-frame  headless: draw every frame as a window would (by default a frame is\n"
+           "                      drawn only when its picture is read), to time a run with its drawing\n"
            "  --screen WxH        window or off-screen size in pixels (default 720x1280)\n"
            "  --seed N            seed of the game's random source (default 1)\n"
            "  --data-dir DIR      folder for saved settings and pictures\n"
@@ -51,6 +53,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         else if (a == "--demo") o.demo = true;
         else if (a == "--print-catalog") o.printCatalog = true;
         else if (a == "--verbose") o.verbose = true;
+        else if (a == "--draw-every-frame") o.drawEveryFrame = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--seed") {
             if (!value(v) || !ParseInt(v, n) || n < 0) return error.empty() ? (error = "--seed takes a whole number", std::nullopt) : std::nullopt;

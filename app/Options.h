@@ -11,6 +11,7 @@ struct Options {
     bool help = false;
     bool printCatalog = false;  // print the catalog as JSON and exit
     bool verbose = false;       // routine information lines too, not only warnings and errors
+    bool drawEveryFrame = false;  // headless: draw each frame as a window would, not only when read
     uint64_t seed = 1;
     std::string dataDir;
     std::string resources;  // the game's templates, screens and pictures; empty: the built-in folder

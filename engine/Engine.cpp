@@ -1,5 +1,8 @@
 #include "engine/Engine.h"
 
+#include <chrono>
+
+#include "engine/FrameTimes.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/services/Http.h"
@@ -8,7 +11,29 @@ namespace engine {
 
 namespace {
 Engine* current = nullptr;
-}
+
+// Laps between a frame's phases; reads no clock when nobody asked for the times.
+class PhaseClock {
+public:
+    explicit PhaseClock(FrameTimes* out) : out_(out) {
+        if (!out_) return;
+        *out_ = {};
+        last_ = Clock::now();
+    }
+    // The time since the previous lap goes to `phase`.
+    void Lap(double FrameTimes::*phase) {
+        if (!out_) return;
+        const Clock::time_point now = Clock::now();
+        out_->*phase += std::chrono::duration<double, std::milli>(now - last_).count();
+        last_ = now;
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    FrameTimes* out_;
+    Clock::time_point last_{};
+};
+}  // namespace
 
 Engine::Engine(uint64_t seed) {
     previous_ = current;
@@ -26,6 +51,7 @@ Engine::~Engine() {
 Engine& Engine::Get() { return *current; }
 
 void Engine::Tick(float realSeconds) {
+    PhaseClock clock(frameTimes_);
     Time::BeginFrame(realSeconds);
     input.BeginFrame();
     scene.RunStarts();
@@ -35,7 +61,10 @@ void Engine::Tick(float realSeconds) {
         accumulator_ -= Time::FIXED_STEP;
         Time::BeginFixedStep();
         scene.RunFixedUpdate();
+        clock.Lap(&FrameTimes::logicMs);
         physics.Step(Time::FIXED_STEP);
+        clock.Lap(&FrameTimes::simulationMs);
+        if (frameTimes_) ++frameTimes_->physicsSteps;
         routines.ResumeFixedStep();
         Time::EndFixedStep();
         scene.RunStarts();
@@ -47,10 +76,16 @@ void Engine::Tick(float realSeconds) {
     routines.ResumeFrame();
     tweens.Update(Time::deltaTime(), Time::unscaledDeltaTime());
     scene.RunLateUpdate();
-    if (!renderer.isLazy()) renderer.Render();
+    clock.Lap(&FrameTimes::logicMs);
+    if (!renderer.isLazy()) {
+        const bool isDrawn = renderer.Render();
+        if (frameTimes_) frameTimes_->isDrawn = isDrawn;
+    }
+    clock.Lap(&FrameTimes::drawingMs);
     routines.ResumeEndOfFrame();
     input.EndFrame();
     scene.FlushDestroyed();
+    clock.Lap(&FrameTimes::logicMs);
 }
 
 void Engine::Run(int frames, float frameSeconds) {

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+struct FrameTimes;
+
 class Engine {
 public:
     explicit Engine(uint64_t seed = 1);
@@ -26,6 +28,8 @@ public:
     void Tick(float realSeconds);
     // Runs `frames` frames of `frameSeconds` each.
     void Run(int frames, float frameSeconds = 1.0f / 60.0f);
+    // Each Tick from now on overwrites `*times` with its phases (nullptr stops it). Not owned.
+    void SetFrameTimes(FrameTimes* times) { frameTimes_ = times; }
 
     // Members in construction order; destruction runs backwards, the scene before its systems.
     RoutineScheduler routines;
@@ -38,6 +42,7 @@ public:
 
 private:
     double accumulator_ = 0;
+    FrameTimes* frameTimes_ = nullptr;
     Engine* previous_ = nullptr;
 };
 

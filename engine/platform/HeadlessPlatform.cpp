@@ -10,12 +10,13 @@
 
 namespace engine {
 
-std::unique_ptr<Platform> CreateHeadlessPlatform(float frameSeconds) {
-    return std::make_unique<HeadlessPlatform>(frameSeconds);
+std::unique_ptr<Platform> CreateHeadlessPlatform(float frameSeconds, HeadlessDrawing drawing) {
+    return std::make_unique<HeadlessPlatform>(frameSeconds, drawing);
 }
 
-HeadlessPlatform::HeadlessPlatform(float frameSeconds)
+HeadlessPlatform::HeadlessPlatform(float frameSeconds, HeadlessDrawing drawing)
     : frameSeconds_(frameSeconds > 0 ? frameSeconds : 1.0f / 60.0f),
+      drawing_(drawing),
       device_(std::make_unique<RenderDevice>(nullptr)) {}
 
 HeadlessPlatform::~HeadlessPlatform() {

@@ -1,6 +1,7 @@
 #pragma once
 // Off-screen backend: a software renderer drawing into a memory surface. Needs no display and no video
-// subsystem; every frame covers the same fixed time.
+// subsystem; every frame covers the same fixed time. Frames are drawn when their picture is read, or each
+// one as a window would when asked (to time a run with its drawing).
 #include "engine/platform/Platform.h"
 
 struct SDL_Surface;
@@ -10,7 +11,7 @@ namespace engine {
 
 class HeadlessPlatform : public Platform {
 public:
-    explicit HeadlessPlatform(float frameSeconds);
+    HeadlessPlatform(float frameSeconds, HeadlessDrawing drawing);
     ~HeadlessPlatform() override;
 
     bool Init(int width, int height, std::string& error) override;
@@ -22,10 +23,12 @@ public:
     int width() const override { return width_; }
     int height() const override { return height_; }
     bool headless() const override { return true; }
+    bool drawsEveryFrame() const override { return drawing_ == HeadlessDrawing::EveryFrame; }
 
 private:
     void Close();
     float frameSeconds_;
+    HeadlessDrawing drawing_;
     int width_ = 0, height_ = 0;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

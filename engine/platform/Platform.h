@@ -27,9 +27,15 @@ public:
     virtual int width() const = 0;
     virtual int height() const = 0;
     virtual bool headless() const = 0;
+    // Whether every frame is drawn (a window) or only the frames whose picture is read (headless by
+    // default: frames nobody looks at cost nothing to draw).
+    virtual bool drawsEveryFrame() const = 0;
 };
 
+enum class HeadlessDrawing { WhenRead, EveryFrame };
+
 std::unique_ptr<Platform> CreateWindowPlatform();
-std::unique_ptr<Platform> CreateHeadlessPlatform(float frameSeconds = 1.0f / 60.0f);
+std::unique_ptr<Platform> CreateHeadlessPlatform(float frameSeconds = 1.0f / 60.0f,
+                                                 HeadlessDrawing drawing = HeadlessDrawing::WhenRead);
 
 }  // namespace engine

@@ -31,6 +31,7 @@ public:
     int width() const override { return width_; }
     int height() const override { return height_; }
     bool headless() const override { return false; }
+    bool drawsEveryFrame() const override { return true; }
 
 private:
     void Close();

@@ -144,8 +144,8 @@ void Renderer::EnsureRendered() {
     if (isLazy_ && renderedFrame_ != Time::frameCount()) Render();
 }
 
-void Renderer::Render() {
-    if (!device_ || !device_->valid()) return;
+bool Renderer::Render() {
+    if (!device_ || !device_->valid()) return false;
     renderedFrame_ = Time::frameCount();
     stats_ = {};
     device_->BeginFrame();
@@ -166,6 +166,7 @@ void Renderer::Render() {
     stats_.copies = device_->copies();
     device_->EndFrame();
     text_->EndFrame();
+    return true;
 }
 
 void Renderer::RenderCamera(Camera& cam) {

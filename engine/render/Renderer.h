@@ -4,7 +4,7 @@
 // Render() (once per frame, by the engine): every enabled camera by depth clears to its background and
 // draws the enabled renderables whose object layer is in its culling mask and whose bounds meet its view,
 // sorted by (sortingLayer, sortingOrder, registration order); then the overlays on the screen.
-// Without a device Render() does nothing.
+// Without a device Render() does nothing and returns false.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -28,7 +28,7 @@ public:
     static Renderer& Get();
     static Renderer* Current();  // nullptr when no engine exists
 
-    void Render();
+    bool Render();
     // A lazy renderer draws only when a picture is read (a screenshot, a render texture's pixels):
     // the headless driver's frames nobody looks at cost nothing to draw.
     void SetLazy(bool isLazy) { isLazy_ = isLazy; }

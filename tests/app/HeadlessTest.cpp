@@ -200,4 +200,27 @@ TEST_F(HeadlessTest, TheTerminalShowsRoutineLinesOnlyWhenAskedFor) {
     }
 }
 
+TEST_F(HeadlessTest, DrawingEveryFrameShowsAndChangesNothingElse) {
+    // The same painting run drawn only when read and drawn every frame: the same states, the same pictures.
+    auto shot = [this](const std::string& mode, const char* when) { return (dir / (mode + when + ".png")).string(); };
+    std::string out[2];
+    const std::string modes[2] = {"lazy", "every"};
+    for (int m = 0; m < 2; ++m) {
+        const std::string script = Script(modes[m] + ".txt", "wait 2\npress bt_ombricdust\nwait 1\nselect Sand\n"
+                                                            "screenshot " + shot(modes[m], "before") + "\n"
+                                                            "down -1 2\ndrag 1 2 20\nup\nstate\nwait 0.5\n"
+                                                            "screenshot " + shot(modes[m], "after") + "\nstate\n");
+        RunResult r = Run(std::string(m ? "--draw-every-frame " : "") + "--screen 360x640 --script " + script);
+        ASSERT_EQ(r.exitCode, 0) << r.out;
+        out[m] = r.out;
+    }
+    EXPECT_EQ(out[0], out[1]);
+    auto lazyBefore = engine::Texture::LoadPng(shot("lazy", "before"));
+    auto lazyAfter = engine::Texture::LoadPng(shot("lazy", "after"));
+    auto everyAfter = engine::Texture::LoadPng(shot("every", "after"));
+    ASSERT_TRUE(lazyBefore && lazyAfter && everyAfter);
+    EXPECT_NE(lazyBefore->data(), lazyAfter->data()) << "the poured sand is in the picture";
+    EXPECT_EQ(lazyAfter->data(), everyAfter->data());
+}
+
 }  // namespace
