@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/Texture.h"
 
@@ -96,6 +97,10 @@ bool Painter::TryCopy(const DeviceVertex v[4], const Texture* texture) {
     if (!TexelSpan(uLeft, uRight, texture->width(), src.x, src.w) ||
         !TexelSpan(vTop, vBottom, texture->height(), src.y, src.h))
         return false;
+    // Only texel for pixel: a scaled copy makes the software renderer build a scaled picture per
+    // copy (thousands of allocations a frame, megabytes for a stretched backdrop), which costs
+    // more than the triangles it replaces.
+    if (std::abs(dst.w - src.w) > 1 || std::abs(dst.h - src.h) > 1) return false;
     device_->Copy(texture, src, dst, uRight < uLeft, vBottom < vTop, rgba, blend_);
     return true;
 }

@@ -184,12 +184,14 @@ TEST_F(RenderFrameTest, SameTextureDrawsBatchAndTheViewCulls) {
     // [the 40, builtin] [other] [builtin] [other]
     EXPECT_EQ(engine.renderer.lastFrame().drawCalls, 4);
 
-    // Upright, they go as rectangle copies between the batches and keep the order.
+    // Upright, the ones drawn texel for pixel go as rectangle copies between the batches; the
+    // scaled ones stay triangles (a scaled copy costs the software renderer a picture per copy).
+    // The order holds either way.
     for (SpriteRenderer* s : extra) s->transform().SetEulerAngles({0, 0, 0});
     extra[2]->color = Rgba(GREEN);  // the top one of the two builtin squares (the others are 1 px)
     Frame();
-    EXPECT_EQ(engine.renderer.lastFrame().drawCalls, 1);
-    EXPECT_EQ(engine.renderer.lastFrame().copies, 4);
+    EXPECT_EQ(engine.renderer.lastFrame().copies, 2);
+    EXPECT_EQ(engine.renderer.lastFrame().drawCalls, 2);
     EXPECT_EQ(Hex(At(50, 50)), Hex(GREEN));
 }
 
