@@ -8,7 +8,9 @@
 #include "core/IWorldRegistry.h"
 #include "core/PrefabsMgr.h"
 #include "core/Tags.h"
+#include "elements/FireElement.h"
 #include "elements/RegisterElementClass.h"
+#include "elements/SparkElement.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectPool.h"
 #include "engine/Time.h"
@@ -163,7 +165,12 @@ void BaseDotElement::OnParticleHit(engine::GameObject&) {
 void BaseDotElement::SparkBurst(GameObject& other) {
     const engine::Vec3 at = transform().position();
     DespawnThis();
-    if (!other.CompareTag(Tags::ElementTag_Thunder)) engine::ObjectPool::Return(&other);
+    // The burst uses up a flame or a spark. Lava, an inferno fire and lightning set grains off too
+    // (lava and inferno fire are tagged "fire" as well) and stay.
+    if (auto* flame = other.GetComponent<FireElement>())
+        flame->ReturnToPool();
+    else if (other.GetComponent<SparkElement>())
+        engine::ObjectPool::Return(&other);
     // Read once: the sparks raise the counter as they come, but the number is fixed now.
     IWorldRegistry* world = IWorldRegistry::instance;
     GameMgr* game = GameMgr::instance;

@@ -58,7 +58,8 @@ public:
     // Waits t game seconds, then runs the action, if any.
     engine::Routine ieDelayAction(float t, std::function<void()> action);
 
-    // The spark burst of gunpowder at this grain; `other` is what set it off.
+    // The spark burst of gunpowder at this grain; `other` is what set it off, and goes with the grain
+    // when it is a flame or a spark.
     void SparkBurst(engine::GameObject& other);
 
     // The item is no longer part of the world (it burns on after the world was cleared): its record

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <set>
 
 #include "core/LayermaskMgr.h"
@@ -181,34 +182,42 @@ TEST_F(BaseDotElementTest, AnItemAtRestLeavesTheUpdateListUntilItFallsAway) {
 }
 
 TEST_F(BaseDotElementTest, GunpowderBurstsIntoFewerSparksTheMoreThereAre) {
+    // What set the grain off: a shipped item, or a stand-in with only a tag. The burst uses up a
+    // flame or a spark; lava and an inferno fire, tagged "fire" as flames are, and lightning stay.
     const struct {
-        const char* igniter;
+        const char* what;
+        std::optional<T> type;  // empty: a stand-in tagged `what`
         int liveSparks;
         int expected;
         bool isIgniterKept;
     } cases[] = {
-        {"fire", 0, 12, false},  {"fire", 35, 9, false},   {"fire", 99, 3, false},
-        {"fire", 100, 0, false}, {"spark", 10, 11, false}, {"thunder", 35, 9, true},
+        {"flame", T::Fire, 0, 12, false},   {"flame", T::Fire, 35, 9, false},
+        {"flame", T::Fire, 99, 3, false},   {"flame", T::Fire, 100, 0, false},
+        {"spark", T::Spark, 10, 11, false}, {"thunder", std::nullopt, 35, 9, true},
+        {"lava", T::Lava, 35, 9, true},     {"inferno fire", T::InfernoFire, 0, 12, true},
     };
-    for (auto c : cases) {
+    for (const auto& c : cases) {
         dust->ClearAll();
         dust->registry().ChangeCount(T::Spark, c.liveSparks);
         GameObject* grain = Spawn(T::GunPowder, {0, 1});
-        GameObject* igniter = Igniter(c.igniter, {0, 1.04f});
+        GameObject* igniter = c.type ? Spawn(*c.type, {0, 1.04f}) : Igniter(c.what, {0, 1.04f});
+        ASSERT_NE(igniter, nullptr) << c.what;
+        // A handle, since the pool may hand a used-up spark out again as one of the burst.
+        const engine::ObjectRef igniterUse(igniter);
         Tick(2);
-        EXPECT_FALSE(grain->activeSelf()) << c.igniter << " " << c.liveSparks;
-        EXPECT_EQ(igniter->activeSelf(), c.isIgniterKept) << c.igniter;
+        EXPECT_FALSE(grain->activeSelf()) << c.what << " " << c.liveSparks;
+        EXPECT_EQ(igniterUse && igniterUse->activeSelf(), c.isIgniterKept) << c.what;
         std::vector<SparkElement*> sparks = Sparks();
-        ASSERT_EQ(static_cast<int>(sparks.size()), c.expected) << c.igniter << " " << c.liveSparks;
-        EXPECT_EQ(dust->registry().cnt_spark_element(), c.liveSparks + c.expected);
+        ASSERT_EQ(static_cast<int>(sparks.size()), c.expected) << c.what << " " << c.liveSparks;
+        EXPECT_EQ(dust->registry().cnt_spark_element(), c.liveSparks + c.expected) << c.what;
         std::set<int> angles;
         for (SparkElement* s : sparks)
             angles.insert(static_cast<int>(std::lround(s->transform().eulerAngles().z)));
-        // (sparks may glance off a lightning that stays, so only a burst in the open is checked)
+        // (sparks may glance off what stays, so only a burst in the open is checked)
         if (c.expected == 9 && !c.isIgniterKept) {
             EXPECT_EQ(angles, (std::set<int>{0, 40, 80, 120, 160, 200, 240, 280, 320}));
         }
-        if (igniter->activeSelf()) ObjectPool::Return(igniter);
+        if (c.isIgniterKept) ObjectPool::Return(igniter);
     }
     dust->ClearAll();
     EXPECT_TRUE(Sparks().empty());
