@@ -24,6 +24,9 @@ public:
     static constexpr int32_t LIMIT_HUMAN_ELEMENT = 20;
     // Sparks stop multiplying here.
     static constexpr int32_t LIMIT_SPARK_ELEMENT = 100;
+    // Burning grains and blocks make no new flame while this many burn: a blaze costs about as much
+    // as a world full of burning blocks (700), each of which still keeps its flame.
+    static constexpr int32_t LIMIT_FLAME_ELEMENT = 800;
     // Least seconds between two "Limit Element" messages.
     static constexpr float TIME_DELAY_SHOW_LIMIT_ELEMENT = 3.0f;
     // Seconds a short text popup stays.

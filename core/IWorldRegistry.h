@@ -38,6 +38,8 @@ public:
     virtual int32_t cnt_dot_element() const = 0;
     virtual int32_t cnt_human_element() const = 0;
     virtual int32_t cnt_spark_element() const = 0;
+    // Live flames in the world (one left burning on by a block that went is out of it already).
+    virtual int32_t cnt_flame_element() const = 0;
     // Live instances of a capped type (0 for a type without a cap).
     virtual int32_t CountOf(DotElementType type) const = 0;
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/GameConfig.h"
 #include "core/GameMgr.h"
 #include "core/IBomb.h"
 #include "core/PrefabsMgr.h"
@@ -19,6 +20,9 @@
 #include "core/IWorldRegistry.h"
 
 FireElement* FireElement::SpawnFlame(engine::Vec3 at) {
+    if (IWorldRegistry* world = IWorldRegistry::instance;
+        world && world->cnt_flame_element() >= GameConfig::LIMIT_FLAME_ELEMENT)
+        return nullptr;
     GameMgr* game = GameMgr::instance;
     if (!game || !game->prefabsMgr) return nullptr;
     const engine::Prefab* prefab = game->prefabsMgr->GetDotElementPrefab(DotElementType::Fire);

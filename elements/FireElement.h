@@ -24,7 +24,8 @@ public:
     engine::ParticleSystem* particle = nullptr;
 
     // A flame from the Fire template at `at`, a child of the world root (a reused flame never keeps
-    // the parent of its last use). nullptr when there is no template.
+    // the parent of its last use). nullptr when there is no template, or when LIMIT_FLAME_ELEMENT
+    // flames already burn: what burns then burns on without a flame of its own.
     static FireElement* SpawnFlame(engine::Vec3 at);
     // A random point of the unit disc, from the game's random source.
     static engine::Vec2 InsideUnitCircle();

@@ -89,6 +89,7 @@ void WorldRegistry::RefreshPoses() {
 }
 
 void WorldRegistry::ChangeCount(DotElementType type, int32_t delta) {
+    if (type == DotElementType::Fire) cntFlameElement_ += delta;
     const GameConfig::Counter c = GameConfig::CounterOf(type);
     switch (c.kind) {
         case GameConfig::CounterKind::DotElement:
@@ -138,7 +139,7 @@ void WorldRegistry::AdoptIntoWorld(GameObject& item) {
 }
 
 void WorldRegistry::ResetCountersAndLists() {
-    cntDotElement_ = cntHumanElement_ = cntSparkElement_ = 0;
+    cntDotElement_ = cntHumanElement_ = cntSparkElement_ = cntFlameElement_ = 0;
     dictCountElement_.ResetAll();
     for (std::vector<ObjectRef>& v : lists_) v.clear();
 }

@@ -30,6 +30,7 @@ public:
     int32_t cnt_dot_element() const override { return cntDotElement_; }
     int32_t cnt_human_element() const override { return cntHumanElement_; }
     int32_t cnt_spark_element() const override { return cntSparkElement_; }
+    int32_t cnt_flame_element() const override { return cntFlameElement_; }
     int32_t CountOf(DotElementType type) const override { return dictCountElement_.Get(type); }
 
     void Enlist(WorldList list, engine::ObjectRef obj) override;
@@ -39,7 +40,8 @@ public:
     engine::GameObject* FindNearstHuman(const engine::Transform& trtarget) const override;
     void AdoptIntoWorld(engine::GameObject& item) override;
 
-    // Moves the counter that items of `type` keep (none for a type without one) by `delta`.
+    // Moves the counter that items of `type` keep (none for a type without one) by `delta`; flames
+    // also move the flame counter.
     void ChangeCount(DotElementType type, int32_t delta);
     // Moves the humanoid counter; humanoids keep it themselves.
     void ChangeHumanCount(int32_t delta) { cntHumanElement_ += delta; }
@@ -58,7 +60,7 @@ public:
 private:
     engine::Transform* worldRoot_ = nullptr;
     ElementCountTable dictCountElement_;
-    int32_t cntDotElement_ = 0, cntHumanElement_ = 0, cntSparkElement_ = 0;
+    int32_t cntDotElement_ = 0, cntHumanElement_ = 0, cntSparkElement_ = 0, cntFlameElement_ = 0;
     ElementRecordList listObject_;
     std::deque<BaseDotElementData> records_;  // stable addresses; reused through freeRecords_
     std::vector<BaseDotElementData*> freeRecords_;

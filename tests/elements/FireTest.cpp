@@ -6,6 +6,8 @@
 #include <set>
 #include <vector>
 
+#include "core/GameConfig.h"
+#include "core/IWorldRegistry.h"
 #include "elements/CoalElement.h"
 #include "elements/FireElement.h"
 #include "elements/InfernoFireElement.h"
@@ -164,6 +166,53 @@ TEST_F(FireTest, SawdustMakesAFlameEveryTenthOfASecondAndVanishesWithoutAsh) {
         EXPECT_LE(seen.size(), 13u) << isByParticles;
         EXPECT_TRUE(Live(T::Ash).empty());
     }
+}
+
+TEST_F(FireTest, TheWorldCountsItsFlamesUntilTheyLeaveIt) {
+    const IWorldRegistry& world = dust->registry();
+    GameObject* a = Spawn(T::Fire, {-1, 1});
+    Spawn(T::Fire, {0, 1});
+    EXPECT_EQ(world.cnt_flame_element(), 2);
+    ObjectPool::Return(a);
+    EXPECT_EQ(world.cnt_flame_element(), 1);
+    // A burning block's flame outlives the clear by about a second, out of the world already.
+    auto* wood = SpawnAs<WoodElement>(T::Wood, {1, 1});
+    wood->Fire();
+    ASSERT_GT(WaitUntil([&] { return static_cast<bool>(wood->fire); }, 0.2f), 0);
+    EXPECT_EQ(world.cnt_flame_element(), 2);
+    dust->ClearAll();
+    EXPECT_EQ(Live(T::Fire).size(), 1u);
+    EXPECT_EQ(world.cnt_flame_element(), 0);
+    ASSERT_GT(WaitUntil([&] { return Live(T::Fire).empty(); }, 3), 0);
+    EXPECT_EQ(world.cnt_flame_element(), 0);
+}
+
+TEST_F(FireTest, AtTheFlameLimitWhatBurnsMakesNoNewFlameAndStillBurnsOut) {
+    Spawn(T::Stone, {0, 0.95f});
+    MakeProbe({0.3f, 0.95f}, {0.1f, 0.1f}, false, "fire");  // lights by touch, makes no flame itself
+    auto* grain = SpawnAs<SawDustElement>(T::SawDust, {0.3f, 1.1f});
+    grain->timeFire = 1;
+    auto* wood = SpawnAs<WoodElement>(T::Wood, {-1, 1});
+    // The limit stands for that many flames burning elsewhere.
+    dust->registry().ChangeCount(T::Fire, GameConfig::LIMIT_FLAME_ELEMENT);
+    wood->Fire();
+    ASSERT_GT(WaitUntil([&] { return grain->isFiring; }, 1), 0);
+    bool isFlameSeen = false;
+    const float gone = WaitUntil(
+        [&] {
+            isFlameSeen = isFlameSeen || !Live(T::Fire).empty();
+            return !grain->gameObject().activeSelf();
+        },
+        2);
+    EXPECT_GT(gone, 0.75f) << "the grain burns its time";
+    EXPECT_FALSE(isFlameSeen);
+    EXPECT_TRUE(wood->isFiring);
+    EXPECT_FALSE(wood->fire);
+    // One flame fewer elsewhere, and the block has its own again.
+    dust->registry().ChangeCount(T::Fire, -1);
+    ASSERT_GT(WaitUntil([&] { return static_cast<bool>(wood->fire); }, 0.1f), 0);
+    EXPECT_EQ(Live(T::Fire).size(), 1u);
+    EXPECT_EQ(dust->registry().cnt_flame_element(), GameConfig::LIMIT_FLAME_ELEMENT);
 }
 
 TEST_F(FireTest, TheInfernoFireBlazesRestsThreeSecondsAndBlazesAgainUntilIceTakesIt) {
