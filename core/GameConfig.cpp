@@ -171,7 +171,7 @@ constexpr std::array<Info, GameConfig::ELEMENT_TYPE_COUNT> CATALOG = {{
     {122, E(UnBreakableWall), "Unbreakable Wall", NO_CAP, SpawnPlatform, "bt_unbreakableWall",  7,   FREE,   Metal,          DOTS,     PLAIN,      P("unbreakableWall")},
     {123, E(InfernoFire),     "Inferno Fire",     20,     SpawnSeed,     "bt_infernoFire",      3,   FREE,   NaturalElement, COUNTED,  TILTED,     P("infernoFire")},
     {124, E(Brick),           "Brick",            NO_CAP, SpawnPlatform, "bt_brick",            6,   FREE,   Metal,          DOTS,     PLAIN,      P("brick")},
-    {125, E(Snow),            "Snow",             20,     SpawnSeed,     "bt_snow",             4,   FREE,   NaturalElement, NO_COUNT, PLAIN,      P("snow")},
+    {125, E(Snow),            "Snow",             20,     SpawnSeed,     "bt_snow",             4,   FREE,   NaturalElement, COUNTED,  PLAIN,      P("snow")},
     {126, E(BatMan),          "Bat Ragdoll",      NO_CAP, SpawnHuman,    "bt_batman",           31,  LOCKED, Human,          NO_COUNT, PLAIN,      P("Humanoid/BatMan")},
     {127, E(Hacker),          "Hacker",           NO_CAP, SpawnHuman,    "bt_hacker",           33,  FREE,   Human,          NO_COUNT, PLAIN,      P("Humanoid/Hacker")},
     {128, E(SpiderMan),       "Spider Ragdoll",   NO_CAP, SpawnHuman,    "bt_spiderman",        32,  FREE,   Human,          NO_COUNT, PLAIN,      P("Humanoid/SpiderMan")},

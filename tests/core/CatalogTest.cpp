@@ -125,7 +125,7 @@ TEST_F(CatalogTest, CounterAndPlacementOfEachKindOfItem) {
         {T::UnBreakableWall, K::DotElement, T::UnBreakableWall, Pl::Plain},
         {T::Spark, K::Spark, T::Spark, Pl::Plain},
         {T::Fire, K::None, T::Water, Pl::Plain},
-        {T::Snow, K::None, T::Water, Pl::Plain},
+        {T::Snow, K::Dict, T::Snow, Pl::Plain},
         {T::Pistol, K::None, T::Water, Pl::Plain},
         {T::Crocodile, K::None, T::Water, Pl::Plain},
         {T::Ladybug, K::Dict, T::Ladybug, Pl::Plain},

@@ -147,6 +147,28 @@ TEST_F(PaintingTest, WholeObjectsGoOnePerTouchOnFreePointsUpToTheirCap) {
     EXPECT_EQ(Texts(), std::vector<std::string>{"Limit Element"});
 }
 
+TEST_F(PaintingTest, SnowIsCountedSoPaintingStopsAtItsCapWithTheWarning) {
+    const int cap = *GameConfig::Cap(T::Snow);
+    ASSERT_EQ(cap, 20);
+    Wait(3.1f);  // past the quiet start of the warning
+    dust->SelectElement(T::Snow);
+    auto spot = [](int i) {
+        return Vec2{-4 + 0.5f * static_cast<float>(i % 16), 1 + static_cast<float>(i / 16)};
+    };
+    for (int i = 0; i < cap; ++i) Tap(spot(i));
+    EXPECT_EQ(Live(T::Snow).size(), static_cast<size_t>(cap));
+    EXPECT_EQ(dust->registry().CountOf(T::Snow), cap);
+    EXPECT_TRUE(Texts().empty());
+    Tap(spot(cap));
+    EXPECT_EQ(Live(T::Snow).size(), static_cast<size_t>(cap));
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Limit Element"});
+    // A snowfall taken away makes room for one more.
+    engine::ObjectPool::Return(&Live(T::Snow)[0]->gameObject());
+    EXPECT_EQ(dust->registry().CountOf(T::Snow), cap - 1);
+    Tap(spot(cap + 1));
+    EXPECT_EQ(Live(T::Snow).size(), static_cast<size_t>(cap));
+}
+
 TEST_F(PaintingTest, InfernoFireIsTiltedBeforeItRegisters) {
     worldtest::TemplateOrStandIn(T::InfernoFire, "InfernoFire", false);
     dust->SelectElement(T::InfernoFire);
