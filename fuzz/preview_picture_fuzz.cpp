@@ -1,0 +1,95 @@
+// Feeds arbitrary bytes as a save slot's preview picture file and reads it the way a slot list
+// does: the game's own picture loading, then the shrinking to the width a slot shows. A crash, a
+// sanitizer report, a memory blow-up or a shown picture of the wrong size is a finding.
+//
+// The mutator keeps the chunk checksums of a PNG right, so changed headers and chunks reach the
+// decoder instead of failing its checksum test.
+//
+//   build-fuzz/preview_picture_fuzz build-fuzz/corpus/preview_picture_fuzz fuzz/corpus/preview_picture_fuzz
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine/Texture.h"
+#include "engine/services/DataFolder.h"
+#include "fuzz/FuzzSupport.h"
+#include "maps/SaveSlotWidget.h"
+#include "maps/ScreenCapture.h"
+
+using fuzz::Check;
+
+extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
+
+namespace {
+
+constexpr int SLOT = 0;
+constexpr int MAX_SHOWN_WIDTH = 384;  // what a slot shows at most
+constexpr uint8_t PNG_SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+
+uint32_t Crc32(const uint8_t* p, size_t n) {
+    static const std::array<uint32_t, 256> table = [] {
+        std::array<uint32_t, 256> t{};
+        for (uint32_t i = 0; i < 256; ++i) {
+            uint32_t c = i;
+            for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[i] = c;
+        }
+        return t;
+    }();
+    uint32_t c = 0xFFFFFFFFu;
+    for (size_t i = 0; i < n; ++i) c = table[(c ^ p[i]) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+uint32_t ReadBigEndian(const uint8_t* p) {
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+}
+
+// Rewrites the checksum of every whole chunk after the signature.
+void FixChunkChecksums(uint8_t* data, size_t size) {
+    if (size < 8 || std::memcmp(data, PNG_SIGNATURE, 8) != 0) return;
+    size_t at = 8;
+    while (at + 12 <= size) {
+        const size_t length = ReadBigEndian(data + at);
+        if (length > size - at - 12) return;
+        const uint32_t crc = Crc32(data + at + 4, length + 4);
+        uint8_t* out = data + at + 8 + length;
+        for (int i = 0; i < 4; ++i) out[i] = uint8_t(crc >> (24 - 8 * i));
+        at += length + 12;
+    }
+}
+
+const std::string& PictureFile() {
+    static const std::string file = [] {
+        fuzz::SilenceLog();
+        engine::DataFolder::SetOverride(fuzz::ScratchFolder());
+        const std::string f = ScreenCapture::UserMapPictureFile(SLOT);
+        std::filesystem::create_directories(std::filesystem::path(f).parent_path());
+        return f;
+    }();
+    return file;
+}
+
+}  // namespace
+
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned int) {
+    size = LLVMFuzzerMutate(data, size, maxSize);
+    FixChunkChecksums(data, size);
+    return size;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    {
+        std::ofstream out(PictureFile(), std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    const std::unique_ptr<engine::Texture> shown = SaveSlotWidget::GetPictureAndShowIt(SLOT);
+    if (!shown) return 0;
+    Check(shown->width() > 0 && shown->width() <= MAX_SHOWN_WIDTH && shown->height() > 0);
+    Check(shown->data().size() == static_cast<size_t>(shown->width()) * static_cast<size_t>(shown->height()) * 4);
+    return 0;
+}
