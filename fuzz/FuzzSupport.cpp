@@ -30,8 +30,8 @@ const std::string& ScratchFolder() {
     // and static objects go in the reverse order of their making.
     static const std::string* folder = [] {
         engine::SettingsStore::Close();
-        auto* dir = new std::string(
-            (std::filesystem::temp_directory_path() / ("ombric-fuzz-" + std::to_string(::getpid()))).string());
+        const std::string name = "ombric-fuzz-" + std::to_string(::getpid());
+        auto* dir = new std::string((std::filesystem::temp_directory_path() / name).string());
         std::filesystem::create_directories(*dir);
         std::atexit([] {
             engine::SettingsStore::Close();

@@ -3,7 +3,8 @@
 // trigger and entering every state. A crash, a hang, a sanitizer report, a controller whose indices
 // or clip data are out of range or not finite, or a pose that is not finite is a finding.
 //
-//   build-fuzz/animation_fuzz -dict=fuzz/json.dict build-fuzz/corpus/animation_fuzz fuzz/corpus/animation_fuzz
+//   build-fuzz/animation_fuzz -dict=fuzz/json.dict build-fuzz/corpus/animation_fuzz \
+//       fuzz/corpus/animation_fuzz
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -61,7 +62,8 @@ void CheckController(const engine::AnimatorController& c) {
         for (const engine::AnimatorTransition& t : layer.transitions) {
             Check(t.to >= 0 && t.to < states);
             Check(t.from == engine::AnimatorTransition::ANY_STATE || (t.from >= 0 && t.from < states));
-            Check(t.trigger == engine::AnimatorTransition::AT_END || (t.trigger >= 0 && t.trigger < triggers));
+            Check(t.trigger == engine::AnimatorTransition::AT_END ||
+                  (t.trigger >= 0 && t.trigger < triggers));
         }
     }
 }
@@ -110,7 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (const engine::AnimatorState& s : controller->layers()[l].states) {
             animator->Play(s.name, static_cast<int>(l), 0.5f);
             animator->Advance(0.3f);
-            Check(animator->IsInState(s.name, static_cast<int>(l)) || !controller->layers()[l].transitions.empty());
+            Check(animator->IsInState(s.name, static_cast<int>(l)) ||
+                  !controller->layers()[l].transitions.empty());
         }
     CheckPose(rig->transform());
     animator->SetController(nullptr);

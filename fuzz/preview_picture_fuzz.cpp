@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes as a save slot's preview picture file and reads it the way a slot list
-// does: the game's own picture loading, then the shrinking to the width a slot shows. A crash, a
-// sanitizer report, a memory blow-up or a shown picture of the wrong size is a finding.
+// does: the game's own picture reading, then the shrinking to the size a slot shows (the largest
+// one and a small odd one). A crash, a hang, a sanitizer report, a memory blow-up or a shown
+// picture that does not fit its size is a finding.
 //
 // The mutator keeps the chunk checksums of a PNG right, so changed headers and chunks reach the
 // decoder instead of failing its checksum test.
@@ -13,12 +14,13 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/Texture.h"
 #include "engine/services/DataFolder.h"
 #include "fuzz/FuzzSupport.h"
 #include "maps/SaveSlotWidget.h"
-#include "maps/ScreenCapture.h"
+#include "maps/SlotPictureFile.h"
 
 using fuzz::Check;
 
@@ -27,7 +29,6 @@ extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
 namespace {
 
 constexpr int SLOT = 0;
-constexpr int MAX_SHOWN_WIDTH = 384;  // what a slot shows at most
 constexpr uint8_t PNG_SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
 uint32_t Crc32(const uint8_t* p, size_t n) {
@@ -67,7 +68,7 @@ const std::string& PictureFile() {
     static const std::string file = [] {
         fuzz::SilenceLog();
         engine::DataFolder::SetOverride(fuzz::ScratchFolder());
-        const std::string f = ScreenCapture::UserMapPictureFile(SLOT);
+        const std::string f = SlotPictureFile::Path(SLOT);
         std::filesystem::create_directories(std::filesystem::path(f).parent_path());
         return f;
     }();
@@ -87,9 +88,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::ofstream out(PictureFile(), std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
-    const std::unique_ptr<engine::Texture> shown = SaveSlotWidget::GetPictureAndShowIt(SLOT);
-    if (!shown) return 0;
-    Check(shown->width() > 0 && shown->width() <= MAX_SHOWN_WIDTH && shown->height() > 0);
-    Check(shown->data().size() == static_cast<size_t>(shown->width()) * static_cast<size_t>(shown->height()) * 4);
+    // A picture without the tag of a document is taken as it is, so any document's tag will do.
+    const std::string tag = SlotPictureFile::DocumentTag("{}");
+    constexpr int LARGEST = SaveSlotWidget::MAX_SHOWN_SIDE;
+    for (const auto& [fitWidth, fitHeight] : {std::pair{LARGEST, LARGEST}, std::pair{97, 31}}) {
+        const std::unique_ptr<engine::Texture> shown =
+            SaveSlotWidget::GetPictureAndShowIt(SLOT, tag, fitWidth, fitHeight);
+        if (!shown) continue;
+        Check(shown->width() > 0 && shown->width() <= fitWidth);
+        Check(shown->height() > 0 && shown->height() <= fitHeight);
+        Check(shown->data().size() ==
+              static_cast<size_t>(shown->width()) * static_cast<size_t>(shown->height()) * 4);
+    }
     return 0;
 }
