@@ -1,6 +1,9 @@
 #include "engine/ComponentRegistry.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/GameObject.h"
@@ -35,9 +38,14 @@ void FieldValue::Warn(std::string_view what) const {
 }
 
 static bool Finite(const json& v) { return v.is_number() && std::isfinite(v.get<double>()); }
+// Finite as read is not enough for a float (1e39) or an int (1e10).
+static bool IsFloat(const json& v) { return Finite(v) && std::fabs(v.get<double>()) <= FLT_MAX; }
+static bool IsInt(const json& v) {
+    return Finite(v) && v.get<double>() > double(INT_MIN) - 1 && v.get<double>() < double(INT_MAX) + 1;
+}
 
 void FieldValue::Read(float& out) const {
-    if (Finite(json_)) out = json_.get<float>();
+    if (IsFloat(json_)) out = json_.get<float>();
     else Warn("expected a number");
 }
 void FieldValue::Read(double& out) const {
@@ -45,7 +53,7 @@ void FieldValue::Read(double& out) const {
     else Warn("expected a number");
 }
 void FieldValue::Read(int& out) const {
-    if (Finite(json_)) out = static_cast<int>(json_.get<double>());
+    if (IsInt(json_)) out = static_cast<int>(json_.get<double>());
     else if (json_.is_boolean()) out = json_.get<bool>() ? 1 : 0;
     else Warn("expected a whole number");
 }
@@ -62,7 +70,7 @@ void FieldValue::Read(std::string& out) const {
 static bool ReadFloats(const json& v, float* out, size_t minCount, size_t maxCount) {
     if (!v.is_array() || v.size() < minCount || v.size() > maxCount) return false;
     for (size_t i = 0; i < v.size(); ++i) {
-        if (!Finite(v[i])) return false;
+        if (!IsFloat(v[i])) return false;
     }
     for (size_t i = 0; i < v.size(); ++i) out[i] = v[i].get<float>();
     return true;

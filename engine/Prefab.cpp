@@ -1,5 +1,7 @@
 #include "engine/Prefab.h"
 
+#include <cfloat>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/Component.h"
@@ -37,16 +39,21 @@ struct PrefabNode {
 
 namespace {
 
+// A number that a float holds (1e39 is finite as read but not as a float).
+bool IsFloat(const json& v) {
+    return v.is_number() && std::isfinite(v.get<double>()) && std::fabs(v.get<double>()) <= FLT_MAX;
+}
+
 bool ReadVec(const json& v, Vec3& out, float defaultZ) {
     if (v.is_number()) {
+        if (!IsFloat(v)) return false;
         float s = v.get<float>();
-        if (!std::isfinite(s)) return false;
         out = {s, s, s};
         return true;
     }
     if (!v.is_array() || v.size() < 2 || v.size() > 3) return false;
     for (auto& e : v)
-        if (!e.is_number() || !std::isfinite(e.get<double>())) return false;
+        if (!IsFloat(e)) return false;
     out = {v[0].get<float>(), v[1].get<float>(), v.size() > 2 ? v[2].get<float>() : defaultZ};
     return true;
 }
@@ -78,7 +85,7 @@ bool ParseNode(const json& j, PrefabNode& node, const std::string& path, int dep
     }
     if (auto it = j.find("rotation"); it != j.end()) {
         Vec3 e{};
-        if (it->is_number() && std::isfinite(it->get<double>())) e = {0, 0, it->get<float>()};
+        if (IsFloat(*it)) e = {0, 0, it->get<float>()};
         else if (!ReadVec(*it, e, 0) || it->size() != 3) return fail("rotation must be degrees about z or [x, y, z]");
         node.rotation = Quat::Euler(e);
         node.hasRotation = true;

@@ -1,5 +1,7 @@
 #include "engine/Resources.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -43,6 +45,35 @@ std::optional<std::string> ReadFile(const std::string& file) {
     std::ostringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+// A number that a float holds: 1e39 is finite as read but not once it is a float.
+bool IsFloat(const nlohmann::json& v) {
+    return v.is_number() && std::isfinite(v.get<double>()) && std::fabs(v.get<double>()) <= FLT_MAX;
+}
+
+// The settings beside a picture: {"pixelsPerUnit": n, "pivot": [x, y], "filter": "point"}. False when
+// any of them is unreadable (that one keeps its default).
+bool ReadSpriteMeta(const std::string& text, Texture& tex, float& ppu, Vec2& pivot) {
+    const auto j = nlohmann::json::parse(text, nullptr, false);
+    if (!j.is_object()) return false;
+    bool ok = true;
+    if (auto it = j.find("pixelsPerUnit"); it != j.end()) {
+        const float n = IsFloat(*it) ? it->get<float>() : 0;
+        // So small a number would make the sprite infinitely large.
+        if (n > 0 && std::isfinite(static_cast<float>(std::max(tex.width(), tex.height())) / n)) ppu = n;
+        else ok = false;
+    }
+    if (auto it = j.find("pivot"); it != j.end()) {
+        if (it->is_array() && it->size() == 2 && IsFloat((*it)[0]) && IsFloat((*it)[1]))
+            pivot = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+        else ok = false;
+    }
+    if (auto it = j.find("filter"); it != j.end()) {
+        if (*it == "point") tex.filterMode = FilterMode::Point;
+        else if (*it != "bilinear") ok = false;
+    }
+    return ok;
 }
 
 std::unique_ptr<Texture> BuiltinTexture(std::string_view name, float& ppu) {
@@ -114,16 +145,10 @@ const Sprite* Resources::LoadSprite(std::string_view path) {
         std::string base = Root() + "/" + key;
         tex = Texture::LoadPng(base + ".png");
         if (tex) {
-            if (auto meta = ReadFile(base + ".meta.json")) {
-                auto j = nlohmann::json::parse(*meta, nullptr, false);
-                if (j.is_object()) {
-                    if (j.contains("pixelsPerUnit") && j["pixelsPerUnit"].is_number() && j["pixelsPerUnit"].get<float>() > 0)
-                        ppu = j["pixelsPerUnit"].get<float>();
-                    if (j.contains("pivot") && j["pivot"].is_array() && j["pivot"].size() == 2)
-                        pivot = {j["pivot"][0].get<float>(), j["pivot"][1].get<float>()};
-                    if (j.value("filter", "") == "point") tex->filterMode = FilterMode::Point;
-                }
-            }
+            if (auto meta = ReadFile(base + ".meta.json"))
+                if (!ReadSpriteMeta(*meta, *tex, ppu, pivot))
+                    Log::Warning("picture settings " + base +
+                                 ".meta.json: the unreadable values are left at their defaults");
         }
     }
     if (!tex) {

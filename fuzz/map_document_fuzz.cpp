@@ -3,33 +3,21 @@
 // invariant (a record that is not finite or not in the catalog, counters that do not return to zero
 // after a clear) is a finding.
 //
-//   build-fuzz/map_document_fuzz -max_total_time=60 build-fuzz/corpus fuzz/corpus
-#include <unistd.h>
-
+//   build-fuzz/map_document_fuzz -dict=fuzz/json.dict build-fuzz/corpus/map_document_fuzz \
+//       fuzz/corpus/map_document_fuzz
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <string>
 #include <string_view>
 
-#include "app/Registration.h"
-#include "app/GameBootstrap.h"
 #include "core/GameConfig.h"
-#include "core/GameMgr.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/services/SettingsStore.h"
+#include "fuzz/FuzzSupport.h"
 #include "maps/CurrentMapData.h"
-#include "world/GameplayScene.h"
 #include "world/OmbricDustMgr.h"
 
-namespace {
+using fuzz::Check;
 
-void Check(bool condition) {
-    if (!condition) std::abort();
-}
+namespace {
 
 bool IsSane(engine::Vec3 v) {
     for (float c : {v.x, v.y, v.z})
@@ -37,36 +25,10 @@ bool IsSane(engine::Vec3 v) {
     return true;
 }
 
-// One game for the whole run, on a settings store of its own.
-OmbricDustMgr& World() {
-    static std::unique_ptr<engine::Engine> engine;
-    if (!engine) {
-        engine::Log::SetSink([](engine::LogLevel, std::string_view) {});  // every damaged record warns
-        const std::string dir =
-            (std::filesystem::temp_directory_path() / ("ombric-map-fuzz-" + std::to_string(::getpid())))
-                .string();
-        std::filesystem::create_directories(dir);
-        engine::SettingsStore::Open(dir + "/settings.db");
-        static std::string folder = dir;
-        std::atexit([] {
-            engine::SettingsStore::Close();
-            std::error_code ec;
-            std::filesystem::remove_all(folder, ec);
-        });
-        RegisterAllComponents();
-        engine = std::make_unique<engine::Engine>(1);
-        GameBootstrap::Start();
-        GameplayScene::Build();
-        GameplayScene::EnterDefaultMap(0);
-        engine->Tick(1.0f / 60.0f);
-    }
-    return *OmbricDustMgr::instance;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    OmbricDustMgr& dust = World();
+    OmbricDustMgr& dust = fuzz::Game();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
 
     CurrentMapData doc;

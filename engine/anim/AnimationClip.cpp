@@ -1,6 +1,7 @@
 #include "engine/anim/AnimationClip.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
@@ -13,8 +14,9 @@ namespace engine {
 using nlohmann::json;
 
 namespace {
+// A number that a float holds: 1e39 is finite as read but not once it is a float.
 bool Finite(const json& v) {
-    return v.is_number() && std::isfinite(v.get<double>());
+    return v.is_number() && std::isfinite(v.get<double>()) && std::fabs(v.get<double>()) <= FLT_MAX;
 }
 
 // A key is [time, value] or {"time": t, "value": v}.
@@ -118,7 +120,11 @@ std::unique_ptr<AnimationClip> AnimationClip::FromJson(const json& j, std::strin
     };
     if (!j.is_object()) return fail("a clip must be a JSON object");
     auto clip = std::make_unique<AnimationClip>();
-    clip->name = j.value("name", std::string(where));
+    clip->name = std::string(where);
+    if (auto it = j.find("name"); it != j.end()) {
+        if (!it->is_string()) return fail("name must be a text");
+        clip->name = it->get<std::string>();
+    }
     if (auto it = j.find("length"); it != j.end()) {
         if (!Finite(*it) || it->get<float>() < 0) return fail("length must be a number of seconds >= 0");
         clip->length = it->get<float>();

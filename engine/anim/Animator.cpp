@@ -263,8 +263,10 @@ bool Animator::FireEvents(int layer, const AnimationClip& clip, double from, dou
     }
     double first = std::floor(from / length), last = std::floor(to / length);
     if (last - first > MAX_LOOPS) first = last - MAX_LOOPS;
-    for (double k = first; k <= last; ++k)
+    // Counted in whole steps: past 2^53 loops (a tiny length), adding 1 to k would not move it on.
+    for (int i = 0; i <= MAX_LOOPS && first + i <= last; ++i)
         for (const AnimationEvent& e : clip.events) {
+            const double k = first + i;
             double at = e.time + k * length;
             if (at < from || at >= to) continue;
             if (!deliver(e)) return isActiveAndEnabled();

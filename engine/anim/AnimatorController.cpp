@@ -1,5 +1,7 @@
 #include "engine/anim/AnimatorController.h"
 
+#include <cfloat>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
@@ -111,7 +113,9 @@ bool AnimatorController::ParseLayer(const json& j, int layer, std::string_view p
         if (FindState(layer, name) >= 0) return fail("state '" + name + "' appears twice");
         float speed = 1;
         if (auto sp = s.find("speed"); sp != s.end()) {
-            if (!sp->is_number()) return fail("state '" + name + "': speed must be a number");
+            // A number that a float holds: 1e39 is finite as read but not once it is a float.
+            if (!sp->is_number() || !(std::fabs(sp->get<double>()) <= FLT_MAX))
+                return fail("state '" + name + "': speed must be a number");
             speed = sp->get<float>();
         }
         auto c = s.find("clip");
@@ -172,11 +176,14 @@ std::unique_ptr<AnimatorController> AnimatorController::FromJson(std::string_vie
             return nullptr;
         }
         for (auto& l : *layers) {
-            if (!l.is_object()) {
-                Log::Warning("animator controller '" + std::string(path) + "': a layer must be an object");
+            auto name = l.is_object() ? l.find("name") : l.end();
+            if (!l.is_object() || (name != l.end() && !name->is_string())) {
+                Log::Warning("animator controller '" + std::string(path) +
+                             "': a layer must be an object (with a text name)");
                 return nullptr;
             }
-            int li = c->AddLayer(l.value("name", "Layer " + std::to_string(c->layers_.size())));
+            int li = c->AddLayer(name != l.end() ? name->get<std::string>()
+                                                 : "Layer " + std::to_string(c->layers_.size()));
             if (!c->ParseLayer(l, li, path)) return nullptr;
         }
     } else {

@@ -190,17 +190,20 @@ void ParticleSystem::Emission(float dt, const Affine& world) {
         delayLeft_ = 0;
     }
     const float cycle = duration > MIN_CYCLE ? duration : MIN_CYCLE;
+    const int capacity = static_cast<int>(particles_.size());
     for (int i = 0; i < MAX_CYCLES_PER_STEP && isEmitting_; ++i) {
         float seg = std::min(dt, cycle - time_);
         float end = time_ + seg;
         bool reachesEnd = end >= cycle;
         emitCarry_ += rateOverTime * seg;
-        int n = static_cast<int>(emitCarry_);
+        // More than the array holds is never emitted at once (nor does a huge rate overflow an int).
+        const float most = static_cast<float>(particles_.size());
+        int n = static_cast<int>(std::clamp(emitCarry_, -most, most));
         emitCarry_ -= static_cast<float>(n);
-        for (int k = 0; k < n; ++k) EmitOne(world);
+        for (int k = 0; k < n && count_ < capacity; ++k) EmitOne(world);
         while (nextBurst_ < bursts.size() &&
                (bursts[nextBurst_].time < end || (reachesEnd && bursts[nextBurst_].time <= cycle))) {
-            for (int k = 0; k < bursts[nextBurst_].count; ++k) EmitOne(world);
+            for (int k = 0; k < bursts[nextBurst_].count && count_ < capacity; ++k) EmitOne(world);
             ++nextBurst_;
         }
         time_ = end;

@@ -1,5 +1,8 @@
 #include "engine/particles/RegisterParticles.h"
 
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -14,8 +17,12 @@ using nlohmann::json;
 namespace {
 using PS = ParticleSystem;
 
+// The particle array is made at this size up front: a template may not ask for gigabytes.
+constexpr int MAX_PARTICLES = 100000;
+
+// A number that a float holds: 1e39 is finite as read but not once it is a float.
 bool IsNumber(const json& j) {
-    return j.is_number() && std::isfinite(j.get<double>());
+    return j.is_number() && std::isfinite(j.get<double>()) && std::fabs(j.get<double>()) <= FLT_MAX;
 }
 
 // A number, or [min, max], or {"min": a, "max": b}.
@@ -98,9 +105,10 @@ void ReadBursts(PS& ps, const FieldValue& v) {
             time = &b["time"];
             count = &b["count"];
         }
-        if (!time || !IsNumber(*time) || !count->is_number_integer() || count->get<int>() < 0)
+        if (!time || !IsNumber(*time) || !count->is_number_integer() || count->get<int64_t>() < 0 ||
+            count->get<int64_t>() > INT_MAX)
             return v.Warn("a burst is {\"time\": seconds, \"count\": n}");
-        bursts.push_back({time->get<float>(), count->get<int>()});
+        bursts.push_back({time->get<float>(), static_cast<int>(count->get<int64_t>())});
     }
     ps.bursts = std::move(bursts);
 }
@@ -234,7 +242,15 @@ void RegisterParticlesComponents() {
                     ReadFloatPair(ps.sizeOverLifetimeStart, ps.sizeOverLifetimeEnd, v);
                 })
         .Field("gravityModifier", &PS::gravityModifier)
-        .Field("maxParticles", &PS::maxParticles)
+        .Setter("maxParticles",
+                [](PS& ps, const FieldValue& v) {
+                    int n = ps.maxParticles;
+                    v.Read(n);
+                    if (n < 0 || n > MAX_PARTICLES)
+                        v.Warn("expected 0 to " + std::to_string(MAX_PARTICLES) + " particles");
+                    else
+                        ps.maxParticles = n;
+                })
         .Setter("simulationSpace", ReadSpace)
         .Field("rateOverTime", &PS::rateOverTime)
         .Setter("bursts", ReadBursts)

@@ -92,6 +92,8 @@ TEST_F(PrefabTest, BadDataIsRefusedWholeWithAWarningNamingThePath) {
         R"({"layer": "nosuchlayer"})",
         R"({"position": [1, "x"]})",
         R"({"children": [1]})",
+        R"({"position": [0, 0, 1e39]})",
+        R"({"children": [{"scale": 1e39}]})",
     };
     for (const char* text : cases) {
         warnings.clear();
@@ -111,6 +113,28 @@ TEST_F(PrefabTest, WrongFieldValueKeepsTheDefaultAndWarns) {
     EXPECT_EQ(g->GetComponent<Probe>()->count, 4);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("speed"), std::string::npos);
+}
+
+TEST_F(PrefabTest, NumbersBeyondWhatAFieldHoldsKeepTheDefaultAndWarn) {
+    const struct {
+        const char* field;
+        const char* value;
+    } cases[] = {
+        {"speed", "1e39"}, {"count", "1e10"}, {"count", "-3e9"}, {"offset", "[1e39, 0]"}, {"tint", "[1, 1e39, 0]"},
+    };
+    for (const auto& c : cases) {
+        warnings.clear();
+        const std::string field = std::string("\"") + c.field + "\": " + c.value;
+        auto p = Prefab::FromJson(R"({"components": [{"type": "Probe", )" + field + "}]}", "Test/range");
+        ASSERT_TRUE(p) << field;
+        const Probe& probe = *p->Instantiate({}, {})->GetComponent<Probe>();
+        EXPECT_EQ(probe.speed, 0) << field;
+        EXPECT_EQ(probe.count, 0) << field;
+        EXPECT_EQ(probe.offset, Vec3{}) << field;
+        EXPECT_EQ(probe.tint, Color{}) << field;
+        ASSERT_EQ(warnings.size(), 1u) << field;
+        EXPECT_NE(warnings[0].find(c.field), std::string::npos) << warnings[0];
+    }
 }
 
 // Every template shipped under resources/ loads and all its components resolve.

@@ -202,6 +202,23 @@ TEST(AnimatorLayers, EachLayerHasItsOwnState) {
     EXPECT_FALSE(anim->IsInState("Smile", 0));
 }
 
+// So short a loop that a frame spans more loops than a double counts one by one.
+TEST(AnimatorLoops, ATinyLoopingClipFiresAtMostAFewLoopsOfEventsAFrame) {
+    RegisterEngineComponents();
+    Engine engine;
+    auto c = AnimatorController::FromJson(R"({"states": [{"name": "A", "clip": {"length": 1e-30, "loop": true,
+                                                          "events": [{"time": 0, "name": "e"}]}}]})",
+                                          "Test/anim/tiny");
+    ASSERT_NE(c, nullptr);
+    GameObject* obj = engine.scene.CreateObject("o");
+    std::vector<std::string> events;
+    auto* rec = obj->AddComponent<Recorder>();
+    rec->log = &events;
+    obj->AddComponent<Animator>()->SetController(c.get());
+    engine.Run(3, FRAME);
+    EXPECT_LE(events.size(), 3u * 5u) << "at most a few loops' events a frame";
+}
+
 TEST(AnimatorData, BadControllersAreRefusedWithAWarning) {
     const char* bad[] = {
         R"({"states": []})",
@@ -213,6 +230,12 @@ TEST(AnimatorData, BadControllersAreRefusedWithAWarning) {
         R"({"states": [{"name": "A"}], "transitions": [{"to": "A"}]})",
         R"({"states": [{"name": "A"}], "defaultState": "B"})",
         R"([1, 2])",
+        R"({"states": [{"name": "A", "clip": {"name": true}}]})",
+        R"({"layers": [{"name": 5, "states": [{"name": "A"}]}]})",
+        R"({"states": [{"name": "A", "speed": 1e39}]})",
+        R"({"states": [{"name": "A", "clip": {"length": 1e39}}]})",
+        R"({"states": [{"name": "A", "clip": {"tracks": [{"property": "localScale.x",
+                                                          "keys": [[0, 1e39]]}]}}]})",
     };
     for (const char* text : bad) {
         int warnings = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -240,6 +241,7 @@ TEST_F(ParticleTest, EmissionRatesBurstsDelaysAndTheParticleLimit) {
         {"burst beyond the limit", 0, {{0, 500}}, 100, 1, false, 0, 5, 100},
         {"a burst in every loop", 0, {{0, 10}}, 1000, 0.5f, true, 0, 55, 30},
         {"delayed start", 50, {}, 1000, 5, false, 0.5f, 35, 10},
+        {"a rate and a burst far beyond the limit", 1e30f, {{0, INT_MAX}}, 50, 0.01f, true, 0, 3, 50},
     };
     for (const Case& c : cases) {
         ParticleSystem* ps = MakeEmitter(engine, c.what, {0, 0, 0}, 0);
@@ -335,6 +337,26 @@ TEST(ParticleTemplate, FieldsLoadFromTemplateData) {
         Vec2 p = ps->WorldPosition(i);
         EXPECT_LE(p.Length(), 0.2f + 2 * 3 * STEP + 1e-4f);
         EXPECT_GE(p.y, 0.0f) << "a 90 degree arc around the up axis";
+    }
+}
+
+// The particle array is made at its full size, so a template cannot ask for billions.
+TEST(ParticleTemplate, CountsBeyondWhatAnEffectHoldsKeepTheDefaultAndWarn) {
+    RegisterEngineComponents();
+    Engine engine;
+    for (const char* fields : {R"("maxParticles": 2147483647)", R"("maxParticles": -1)",
+                               R"("bursts": [[0, 9999999999]])", R"("rateOverTime": 1e39)"}) {
+        int warnings = 0;
+        Log::SetSink([&](LogLevel level, std::string_view) { warnings += level == LogLevel::Warning; });
+        auto prefab = Prefab::FromJson(std::string(R"({"components": [{"type": "ParticleSystem", )") + fields + "}]}",
+                                       "Test/particles/huge");
+        ASSERT_NE(prefab, nullptr) << fields;
+        const ParticleSystem& ps = *prefab->InstantiateInactive({}, {})->GetComponent<ParticleSystem>();
+        Log::SetSink({});
+        EXPECT_EQ(warnings, 1) << fields;
+        EXPECT_EQ(ps.maxParticles, ParticleSystem().maxParticles) << fields;
+        EXPECT_TRUE(ps.bursts.empty()) << fields;
+        EXPECT_EQ(ps.rateOverTime, ParticleSystem().rateOverTime) << fields;
     }
 }
 
