@@ -71,6 +71,23 @@ std::vector<uint8_t> TextChunk(const PngText& t) {
     return chunk;
 }
 
+// Whether the chunks of PNG bytes are whole: each one's length within the file, image data before
+// the end chunk, and the end chunk last. The decoder loops forever on a picture cut short at a
+// chunk boundary, so nothing else reaches it.
+bool AreChunksWhole(std::span<const uint8_t> png) {
+    size_t at = PNG_SIGNATURE.size();
+    bool hasData = false;
+    while (png.size() - at >= CHUNK_OVERHEAD) {
+        const size_t length = Be32(&png[at]);
+        if (length > png.size() - at - CHUNK_OVERHEAD) return false;
+        const char* type = reinterpret_cast<const char*>(&png[at + 4]);
+        if (std::memcmp(type, "IDAT", 4) == 0) hasData = true;
+        at += CHUNK_OVERHEAD + length;
+        if (std::memcmp(type, "IEND", 4) == 0) return hasData && at == png.size();
+    }
+    return false;
+}
+
 // The picture of PNG bytes as an RGBA32 surface (the caller frees it), or nullptr with the reason.
 SDL_Surface* DecodeRgba(std::span<const uint8_t> png, int maxSide, std::string& why) {
     const std::optional<PngHeader> header = Texture::ReadPngHeader(png);
@@ -85,6 +102,10 @@ SDL_Surface* DecodeRgba(std::span<const uint8_t> png, int maxSide, std::string& 
     }
     if (png.size() > static_cast<size_t>(INT_MAX)) {
         why = "the file is too large";
+        return nullptr;
+    }
+    if (!AreChunksWhole(png)) {
+        why = "the picture is cut short or damaged";
         return nullptr;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));

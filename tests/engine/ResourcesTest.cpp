@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -15,7 +16,8 @@ namespace {
 // A resource folder of its own with one 4x2 picture, and the text of its settings file.
 struct SpriteSettingsTest : ::testing::Test {
     std::string root = (std::filesystem::temp_directory_path() /
-                        ("ombric-sprite-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed())))
+                        ("ombric-sprite-" + std::to_string(::getpid()) + "-" +
+                         ::testing::UnitTest::GetInstance()->current_test_info()->name()))
                            .string();
     int warnings = 0;
     void SetUp() override {

@@ -133,12 +133,12 @@ TEST_F(SlotPictureTest, OnlyASoundPngOfASaneSizeIsDecoded) {
         const char* why;
     } cases[] = {
         {"header of 20000x20000", HeaderOnly(20000, 20000), "larger than 4096"},
-        {"header of 4096x4096 and no data", HeaderOnly(4096, 4096), "cannot decode"},
+        {"header of 4096x4096 and no data", HeaderOnly(4096, 4096), "cut short"},
         {"a BMP picture", bmp, "not a PNG"},
         {"a GIF picture", gif, "not a PNG"},
         {"damaged header", badCrc, "not a PNG"},
         {"first half of a PNG", std::vector<uint8_t>(good.begin(), good.begin() + good.size() / 2),
-         "cannot decode"},
+         "cut short"},
         {"empty file", {}, "empty"},
     };
     for (const auto& c : cases) {
@@ -206,6 +206,22 @@ TEST_F(SlotPictureTest, TheSideFileOfAnInterruptedSaveGoesInPlaceOnlyWhenItsDocu
     EXPECT_FALSE(fs::exists(Side(4)));
     EXPECT_FALSE(fs::exists(fs::path(Picture(5)).concat(".part")));
     EXPECT_TRUE(fs::exists(notOurs)) << "not a name a save writes";
+}
+
+}  // namespace
+
+namespace {
+
+// Pictures the fuzzer found that made the decoder loop forever: cut at a chunk boundary, or a
+// chunk reaching past the end of a file that does end in its end chunk.
+TEST(SlotPictureBytes, PicturesCutAtAChunkAreRefusedAtOnce) {
+    for (const char* name : {"preview_cut_after_ancillary_chunk.png", "preview_chunk_past_the_end.png"}) {
+        std::ifstream in(std::string(OMBRIC_RESOURCE_DIR) + "/../fuzz/corpus/preview_picture_fuzz/" + name,
+                         std::ios::binary);
+        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(bytes.empty()) << name;
+        EXPECT_EQ(engine::Texture::DecodePng(bytes, 4096), nullptr) << name;
+    }
 }
 
 }  // namespace
