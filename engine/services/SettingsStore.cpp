@@ -294,7 +294,7 @@ struct SettingsStore::Impl {
         };
 
         std::string answer;
-        rc = PragmaText("PRAGMA quick_check", answer);
+        rc = PragmaText("PRAGMA integrity_check", answer);
         if (rc != SQLITE_OK) return fail(rc, IsDamage(rc));
         if (answer != "ok") {
             CloseDb();
@@ -569,6 +569,10 @@ struct SettingsStore::Impl {
         }
         Done(keysStmt);
         if (rc != SQLITE_DONE) ReportReadFailure(rc);
+        // The query walks the key index; a damaged index may give its keys out of order or twice,
+        // so the list keeps its promise (sorted byte-wise, each key once) whatever the file holds.
+        std::sort(keys.begin(), keys.end());
+        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
         return keys;
     }
 
