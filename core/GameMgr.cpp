@@ -167,7 +167,7 @@ void GameMgr::WarmPools() {
         DotElementType type;
         int32_t count;
     };
-    const Warm warm[] = {{DotElementType::Fire, GameConfig::LIMIT_DOT_ELEMENT},
+    const Warm warm[] = {{DotElementType::Fire, GameConfig::LIMIT_FLAME_ELEMENT},
                          {DotElementType::Ash, GameConfig::LIMIT_DOT_ELEMENT},
                          {DotElementType::Spark, GameConfig::LIMIT_SPARK_ELEMENT}};
     for (const Warm& w : warm)
