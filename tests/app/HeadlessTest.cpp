@@ -9,28 +9,17 @@
 #include <string>
 
 #include "engine/Texture.h"
+#include "tests/common/RunGame.h"
 #include "engine/services/SettingsStore.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-    int exitCode = -1;
-    std::string out;
-};
+using RunResult = testrun::Run;
 
 RunResult RunGame(const std::string& args) {
-    std::string cmd = std::string(OMBRIC_EXE) + " --headless " + args + " 2>&1";
-    RunResult r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    int status = pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    return testrun::RunGame("--headless " + args + " 2>&1");
 }
 
 struct HeadlessTest : ::testing::Test {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/common/RunGame.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -33,16 +35,11 @@ public:
     Outcome Play(const std::string& script) {
         const fs::path file = dir / "script.txt";
         std::ofstream(file) << script;
-        const std::string cmd = std::string(OMBRIC_EXE) + " --headless --data-dir '" +
-                                (dir / "data").string() + "' --script '" + file.string() + "' 2>/dev/null";
+        const testrun::Run run = testrun::RunGame("--headless --data-dir '" + (dir / "data").string() +
+                                                  "' --script '" + file.string() + "' 2>/dev/null");
         Outcome r;
-        FILE* p = popen(cmd.c_str(), "r");
-        if (!p) return r;
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-        const int status = pclose(p);
-        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.exitCode = run.exitCode;
+        r.out = run.out;
         std::istringstream lines(r.out);
         for (std::string line; std::getline(lines, line);) {
             auto j = nlohmann::json::parse(line, nullptr, false);

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/common/RunGame.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -33,16 +35,11 @@ protected:
         const fs::path file = dir / "script.txt";
         // The game opens on its home screen: play the empty built-in map first, as a player does.
         std::ofstream(file) << (isFromHome ? "wait 2\npress bt_ombricdust\nframes 12\n" : "") << script;
-        const std::string cmd = std::string(OMBRIC_EXE) + " --headless --seed 3 --data-dir '" +
-                                (dir / "data").string() + "' --script '" + file.string() + "' 2>&1";
+        const testrun::Run run = testrun::RunGame("--headless --seed 3 --data-dir '" + (dir / "data").string() +
+                                                  "' --script '" + file.string() + "' 2>&1");
         PlayResult r;
-        FILE* p = popen(cmd.c_str(), "r");
-        if (!p) return r;
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-        const int status = pclose(p);
-        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.exitCode = run.exitCode;
+        r.out = run.out;
         std::istringstream lines(r.out);
         for (std::string line; std::getline(lines, line);)
             if (line.starts_with("{\"")) r.states.push_back(nlohmann::json::parse(line, nullptr, false));
