@@ -22,9 +22,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_art import hexc, noise, write_png  # noqa: E402
+from make_art import noise, write_png  # noqa: E402
 from make_ui_art import (INK, WHITE, Art, Radial, Vol, arc, bezier, box, circle, col, cut, darken,  # noqa: E402
-                         ellipse, grow, inter, lighten, move, path, poly, rect, ring, seg, smooth, star,
+                         ellipse, grow, inter, lighten, path, poly, rect, ring, seg, smooth, star,
                          union)
 
 PPU = 128
@@ -150,7 +150,8 @@ def ear(a, c):
 def hair_cap(bottom=41.0, face_y=39.5):
     """Hair over the top and the back of the head, the face left open at the front."""
     s = cut(ellipse(HX - 0.5, HY - 1.5, 22.5, 23.5), ellipse(40.5, face_y, 16.5, 15.5))
-    return cut(s, rect(0, bottom, 64, 64))
+    # lowest at the nape, rising towards the ear
+    return cut(s, ellipse(36.0, bottom + 24.0, 30.0, 24.0))
 
 
 def draw_hair(a, L):
@@ -289,10 +290,8 @@ def lower_leg_shape():
     return seg(9, 8, 9, 30, 7.3, 6.6)
 
 
-def plain_lower_leg(a, L, c=None, boot=None):
+def plain_lower_leg(a, L, c=None):
     s = a.part(lower_leg_shape(), Vol(c or L.shin, 0.12, 0.22), line=LN)
-    if boot is not None:
-        a.add(inter(s, rect(0, 22, 18, 38)), Vol(boot, 0.2, 0.1))
     shine(a, s, 0.18)
     return s
 
@@ -425,10 +424,6 @@ def jacket_torso(a, L, jacket, shirt, tie):
     return jacket
 
 
-def hood_shape():
-    return cut(ellipse(31.0, 31.0, 24.0, 25.0), ellipse(43.5, 35.5, 12.5, 14.0))
-
-
 def fur_edge(a, c, pts, size=3.0, seed=1):
     """Tufts of fur: little spikes pointing out from the given points along (dx, dy)."""
     spikes = []
@@ -474,7 +469,7 @@ def stitches(a, x0, y0, x1, y1, c, n=4):
         a.add(seg(x - 1.2, y - 1.0, x + 1.2, y + 1.0, 0.45), c, 0.8)
 
 
-# ---------------------------------------------------------------- the types
+# ---------------------------------------------------------------- the other types
 
 
 @humanoid("Orc")
@@ -524,9 +519,8 @@ class Orc(Plain):
         return L.skin
 
     def lower_body(self, a, L):
-        s = plain_hips(a, L)
+        plain_hips(a, L)
         a.part(poly([(23, 6), (35, 6), (34, 25), (24, 25)], 0.8), Vol("#7a5232", 0.15, 0.25), line=0.6, sil=False)
-        del s
         return L.pants
 
     def lower_leg(self, a, L):
@@ -602,7 +596,7 @@ class WereWolf(Plain):
                           (26, 52, 0.1, 1)], 3.2, 5)
         skull = smooth(ellipse(29.5, 31.0, 18.5, 19.0), seg(40, 37, 55, 37.5, 7.5, 5.0), 5)
         h = a.part(skull, Vol(fur, 0.15, 0.25), line=LN)
-        jaw = a.part(seg(37, 45, 52, 44, 4.5, 3.2), Vol(self.MUZZLE, 0.1, 0.2), line=LN)
+        a.part(seg(37, 45, 52, 44, 4.5, 3.2), Vol(self.MUZZLE, 0.1, 0.2), line=LN)
         a.add(inter(skull, ellipse(49, 40, 9, 3.5)), self.MUZZLE)
         a.part(ellipse(58.5, 35.8, 3.0, 2.6), Vol(INK, 0.35, 0.0), line=0.5)
         for x in (46.5, 51.0):
@@ -613,7 +607,6 @@ class WereWolf(Plain):
         a.add(poly([(22, 14), (22.5, 5), (28.5, 12)]), col("#d8a0a0"))
         fur_strokes(a, skull, fur, 3, 14, (12, 14, 40, 50))
         shine(a, h, 0.25)
-        del jaw
         return fur
 
     def upper_body(self, a, L):
@@ -650,11 +643,10 @@ class WereWolf(Plain):
         return L.pants
 
     def foot(self, a, L):
-        s = a.part(smooth(ellipse(11, 7, 9, 4.5), ellipse(21, 8, 7.5, 3.6), 3), Vol(L.skin, 0.25, 0.15), line=LN)
+        a.part(smooth(ellipse(11, 7, 9, 4.5), ellipse(21, 8, 7.5, 3.6), 3), Vol(L.skin, 0.25, 0.15), line=LN)
         a.add(seg(18, 6, 19.5, 10.5, 0.5), self.DARK, 0.8)
         a.add(seg(22.5, 6, 23.5, 10.5, 0.5), self.DARK, 0.8)
         claws(a, [(27.0, 8.0, 1.0, 0.3), (25.5, 10.0, 1.0, 0.2)])
-        del s
         return L.skin
 
 
@@ -673,10 +665,10 @@ class Minotaur(Plain):
         a.add(ellipse(15.0, 26.2, 4.5, 1.6, -25), col("#d88a7a"), 0.8)
         skull = smooth(ellipse(30.0, 30.0, 18.5, 19.0), ellipse(45.0, 40.0, 12.5, 10.5), 5)
         h = a.part(skull, Vol(hide, 0.15, 0.25), line=LN)
-        m = a.part(ellipse(50.5, 42.0, 9.0, 7.5), Vol(self.MUZZLE, 0.1, 0.25), line=LN)
+        a.part(ellipse(50.5, 42.0, 9.0, 7.5), Vol(self.MUZZLE, 0.1, 0.25), line=LN)
         a.add(ellipse(55.0, 40.0, 1.4, 2.2, 15), col("#3a2216"))
         a.add(ellipse(49.5, 40.5, 1.2, 2.0, 15), col("#3a2216"), 0.7)
-        a.add(ring(54.5, 49.0, 3.0, 1.2), col("#ffd23a"))
+        a.add(ring(53.5, 46.5, 2.8, 1.2), col("#ffd23a"))
         small_eyes(a, INK, y=28.5)
         angry_brows(a, darken(hide, 0.55), y=24.0, w=1.2)
         a.add(poly([(26, 12), (34, 10), (30, 20)]), darken(hide, 0.35))  # a tuft between the horns
@@ -684,7 +676,6 @@ class Minotaur(Plain):
         for t in (0.3, 0.55):
             a.add(ring(27 - 6 * t, 13 - 10 * t, 3.2 - t * 2, 0.5), darken(self.HORN, 0.25), 0.5)
         shine(a, h, 0.25)
-        del m
         return hide
 
     def upper_body(self, a, L):
@@ -716,17 +707,15 @@ class Minotaur(Plain):
         return L.pants
 
     def lower_leg(self, a, L):
-        s = plain_lower_leg(a, L, c=L.skin)
+        plain_lower_leg(a, L, c=L.skin)
         fur_edge(a, darken(L.skin, 0.2), [(3, 28, -1, 0.3), (15, 28, 1, 0.3), (5, 32, -0.6, 0.8),
                                           (13, 32, 0.6, 0.8)], 2.2, 9)
-        del s
         return L.skin
 
     def foot(self, a, L):
-        s = a.part(box(13, 6.5, 10, 4.5, 3.5), Vol(L.shoes, 0.3, 0.1), line=LN)
+        a.part(box(13, 6.5, 10, 4.5, 3.5), Vol(L.shoes, 0.3, 0.1), line=LN)
         a.add(seg(16, 2.5, 16, 11, 0.6), INK, 0.7)  # the split hoof
         a.spot(9, 4.5, 3, 1.0, 0.3, -5)
-        del s
         return L.shoes
 
 
@@ -769,20 +758,18 @@ class Skeleton(Plain):
             w = 1.9 - i * 0.1
             parts.append(path([(15, y - 2), (30, y - 3), (37, y + 1), (34, y + 5)], w))
         parts.append(seg(35, 9, 33, 34, 1.8))  # the breastbone
-        s = a.part(union(*parts), Vol(b, 0.12, 0.3), line=LN)
+        a.part(union(*parts), Vol(b, 0.12, 0.3), line=LN)
         for y in range(6, 54, 5):
             a.add(seg(12.5, y, 17.5, y, 0.4), darken(b, 0.35), 0.7)
-        del s
         return b
 
     def lower_body(self, a, L):
         b = col(L.skin)
         pelvis = union(ellipse(14, 11, 10, 7.5, -15), ellipse(28, 11, 10, 7.5, 15), box(21, 18, 9, 5, 3),
                        seg(21, 0, 21, 8, 2.6))
-        s = a.part(cut(pelvis, ellipse(14, 12, 4, 3.2), ellipse(28, 12, 4, 3.2)), Vol(b, 0.12, 0.3), line=LN)
+        a.part(cut(pelvis, ellipse(14, 12, 4, 3.2), ellipse(28, 12, 4, 3.2)), Vol(b, 0.12, 0.3), line=LN)
         a.add(circle(13.5, 25, 3.2), darken(b, 0.15))
         a.add(circle(28.5, 25, 3.2), darken(b, 0.15))
-        del s
         return b
 
     def upper_arm(self, a, L):
@@ -927,8 +914,8 @@ class Devil(Plain):
         angry_brows(a, INK, y=25.0, w=1.1)
         a.add(arc(46.0, 39.0, 5.5, 1.3, 20, 140), INK)
         a.add(poly([(48.0, 43.2), (50.0, 42.5), (49.3, 46.0)]), WHITE)
-        a.part(poly([(41, 50), (49, 49), (44, 60)], 1.0), Vol(darken(red, 0.4), 0.2, 0.1), line=LN)
-        pointed_ear(a, red, tip=(8.0, 19.0))
+        a.part(poly([(42, 51), (48, 50.5), (44.5, 57.5)], 0.8), Vol(darken(red, 0.4), 0.2, 0.1), line=LN)
+        pointed_ear(a, red, tip=(13.0, 21.0), base_top=(26.5, 29.0), base_bottom=(25.0, 38.5))
         a.part(path(bezier((29, 13), (26, 5), (18, 2)), 3.6, 1.0), Vol(self.HORN, 0.15, 0.3), line=LN)
         shine(a, h, 0.3)
         return red
@@ -963,7 +950,7 @@ class Devil(Plain):
 
 @humanoid("SnowLord")
 class SnowLord(Plain):
-    look = Look(skin="#e4f0fa", shirt="#6fb8e8", pants="#6fb8e8", shoes="#e8f6ff", hair="#f4f8ff",
+    look = Look(skin="#e4f0fa", shirt="#6fb8e8", pants="#6fb8e8", shoes="#e8f6ff", hair="#eef4fc",
                 hair_style="long", eyes="#2a6fb0", brows="#c8dcf0", belt=None, forearm="#6fb8e8", cuff=True,
                 blush=False)
     ICE = col("#dff6ff")
@@ -976,10 +963,11 @@ class SnowLord(Plain):
         nose(a, L.skin)
         face(a, L)
         a.add(ellipse(40.0, 38.0, 3.0, 1.8), col("#8fd0ff"), 0.4)
-        a.part(hair_cap(bottom=64, face_y=40.5), Vol(L.hair, 0.25, 0.15), line=LN)
-        beard = smooth(ellipse(44.0, 49.0, 10.0, 6.5), poly([(36, 48), (52, 50), (41, 62)]), 3)
-        a.part(beard, Vol(L.hair, 0.1, 0.2), line=LN)
-        a.add(arc(45.0, 43.5, 4.0, 1.1, 20, 160), col("#c8dcf0"))
+        a.part(hair_cap(bottom=64, face_y=40.5), Vol(L.hair, 0.3, 0.08), line=LN)
+        beard = smooth(ellipse(45.0, 50.0, 8.0, 5.0), poly([(39, 50), (51, 51), (43, 61)]), 2.5)
+        a.part(beard, Vol(L.hair, 0.05, 0.3), line=LN)
+        a.part(union(ellipse(44.0, 43.0, 4.5, 1.8, -12), ellipse(50.0, 42.0, 3.5, 1.6, 15)), Vol(L.hair, 0.1, 0.3),
+               line=0.6, sil=False)
         crown = union(rect(16, 15, 48, 20.5, 1.5), poly([(18, 16), (20, 5), (25, 16)]), poly([(26, 16), (30, 1),
                       (35, 16)]), poly([(36, 16), (41, 4), (45, 16)]))
         c = a.part(crown, Vol(self.ICE, 0.2, 0.35), line=LN)
@@ -1031,9 +1019,9 @@ class NightBat(Plain):
     def head(self, a, L):
         suit = L.shirt
         neck(a, suit)
-        for x, y, r in ((19.0, 12.0, 5.5), (34.0, 9.0, 5.0)):
-            a.part(ellipse(x, y, r * 0.8, r, -10), Vol(suit, 0.2, 0.2), line=LN)
-            a.add(ellipse(x, y + 0.5, r * 0.4, r * 0.6, -10), col("#7a6aa0"), 0.8)
+        for x, y, ang in ((18.0, 11.0, -22), (33.0, 8.0, 12)):
+            a.part(ellipse(x, y, 3.4, 7.0, ang), Vol(suit, 0.2, 0.2), line=LN)
+            a.add(ellipse(x, y + 0.8, 1.6, 4.6, ang), col("#7a6aa0"), 0.8)
         h = a.part(head_shape(), Vol(suit, 0.2, 0.25), line=LN)
         a.add(inter(h, ellipse(43.0, 45.0, 13.0, 9.0)), Vol(L.skin, 0.1, 0.2))
         nose(a, L.skin, x=53.0, y=39.5, r=2.2)
@@ -1046,8 +1034,10 @@ class NightBat(Plain):
         return suit
 
     def upper_body(self, a, L):
-        cape = poly([(3, 2), (24, 1), (22, 30), (15, 55), (9, 52), (3, 55)], 1.5)
-        a.part(cape, Vol(self.CAPE, 0.15, 0.35), line=LN)
+        cape = poly([(6, 1), (24, 1), (24, 20), (20, 46), (14, 53), (1.5, 53), (2.5, 28)], 1.0)
+        cape = cut(cape, circle(6.5, 56.5, 4.2), circle(14.5, 55.5, 3.6))
+        c = a.part(cape, Vol(self.CAPE, 0.15, 0.35), line=LN)
+        a.add(inter(c, seg(5, 10, 4, 50, 0.6)), darken(self.CAPE, 0.3), 0.7)
         s = a.part(torso_shape(L), Vol(L.shirt, 0.2, 0.25), line=LN)
         a.add(inter(s, ellipse(33, 20, 9, 10)), darken(L.shirt, 0.15))  # the chest plate
         a.add(arc(33, 20, 9, 0.6, 200, 340), lighten(L.shirt, 0.2), 0.7)
@@ -1251,13 +1241,12 @@ class Bandit(Plain):
         neck(a, self.MASK)
         h = a.part(head_shape(), Vol(self.MASK, 0.22, 0.25), line=LN)
         a.part(circle(53.0, 36.0, 2.6), Vol(self.MASK, 0.1, 0.25), line=LN)
-        slot = a.part(box(44.0, 30.5, 10.5, 4.6, 3.5), Vol(L.skin, 0.1, 0.2), line=0.7, sil=False)
+        a.part(box(44.0, 30.5, 10.5, 4.6, 3.5), Vol(L.skin, 0.1, 0.2), line=0.7, sil=False)
         small_eyes(a, INK, y=31.0)
         angry_brows(a, INK, y=27.5, w=0.9)
         for y in (16, 20):
             a.add(inter(h, rect(0, y, 64, y + 0.8)), lighten(self.MASK, 0.12), 0.8)
         shine(a, h, 0.25)
-        del slot
         return self.MASK
 
     def upper_body(self, a, L):
@@ -1273,9 +1262,8 @@ class Bandit(Plain):
         return L.shirt
 
     def upper_leg(self, a, L):
-        s = plain_upper_leg(a, L)
+        plain_upper_leg(a, L)
         a.part(box(12.5, 22, 5.5, 5, 1.5), Vol(darken(L.pants, 0.08), 0.2, 0.15), line=0.5, sil=False)
-        del s
         return L.pants
 
     def lower_leg(self, a, L):
@@ -1295,11 +1283,10 @@ class MaskedGuard(Plain):
         red = L.shirt
         neck(a, red, r=7)
         a.part(ellipse(31.0, 31.0, 23.5, 24.5), Vol(red, 0.25, 0.25), line=LN)
-        mask = a.part(ellipse(43.0, 33.0, 12.0, 15.5), Vol(self.MASK, 0.3, 0.0), line=0.7, sil=False)
+        a.part(ellipse(43.0, 33.0, 12.0, 15.5), Vol(self.MASK, 0.3, 0.0), line=0.7, sil=False)
         a.add(ring(44.5, 31.5, 4.2, 1.5), WHITE)
         a.add(arc(43.0, 33.0, 13.5, 1.3, 160, 330), darken(red, 0.3), 0.8)
         a.spot(39.0, 23.0, 3.0, 1.4, 0.4, -40)
-        del mask
         return red
 
     def upper_body(self, a, L):
@@ -1411,7 +1398,8 @@ class FuzzyMonster(Plain):
         a.add(mouth, col("#8a1f2a"))
         teeth = union(*[poly([(35 + i * 3.8, 36.0), (38.4 + i * 3.8, 36.0), (36.7 + i * 3.8, 40.0)])
                         for i in range(6)],
-                      *[poly([(36.5 + i * 3.8, 48.5), (39.9 + i * 3.8, 48.5), (38.2 + i * 3.8, 44.8)]) for i in range(5)])
+                      *[poly([(36.5 + i * 3.8, 48.5), (39.9 + i * 3.8, 48.5), (38.2 + i * 3.8, 44.8)])
+                        for i in range(5)])
         a.add(inter(teeth, mouth), WHITE)
         for x, y, r in ((40.5, 24.0, 5.0), (51.5, 24.5, 3.6)):
             a.part(circle(x, y, r), WHITE, line=0.8, sil=False)
@@ -1456,10 +1444,9 @@ class FuzzyMonster(Plain):
         return L.pants
 
     def foot(self, a, L):
-        s = a.part(smooth(ellipse(12, 7, 10, 4.5), ellipse(22, 8, 7, 3.8), 3), Vol(L.shoes, 0.3, 0.15), line=LN)
+        a.part(smooth(ellipse(12, 7, 10, 4.5), ellipse(22, 8, 7, 3.8), 3), Vol(L.shoes, 0.3, 0.15), line=LN)
         for x in (21, 25):
             a.add(seg(x, 5.5, x + 0.5, 10.5, 0.5), darken(L.shoes, 0.4), 0.7)
-        del s
         return L.shoes
 
 
@@ -1505,16 +1492,14 @@ class Teddy(Plain):
 
     def lower_body(self, a, L):
         a.part(circle(5.0, 12.0, 4.2), Vol(self.LIGHT, 0.2, 0.2), line=LN)  # the tail
-        s = a.part(box(21, 14, 17.5, 12.5, 10), Vol(L.pants, 0.12, 0.25), line=LN)
-        del s
+        a.part(box(21, 14, 17.5, 12.5, 10), Vol(L.pants, 0.12, 0.25), line=LN)
         return L.pants
 
     def hand(self, a, L):
-        f = a.part(forearm_shape(), Vol(L.skin, 0.15, 0.2), line=LN)
-        paw = a.part(ellipse(8.3, 34.0, 6.2, 6.5), Vol(L.skin, 0.2, 0.22), line=LN)
+        a.part(forearm_shape(), Vol(L.skin, 0.15, 0.2), line=LN)
+        a.part(ellipse(8.3, 34.0, 6.2, 6.5), Vol(L.skin, 0.2, 0.22), line=LN)
         a.add(ellipse(8.8, 35.0, 3.8, 4.0), L.hand)
         stitches(a, 3, 18, 13, 18, self.stitch_color(), 3)
-        del f, paw
         return L.skin
 
     def upper_arm(self, a, L):
@@ -1526,9 +1511,8 @@ class Teddy(Plain):
         return L.pants
 
     def foot(self, a, L):
-        s = a.part(smooth(ellipse(11, 6.5, 9, 5), ellipse(20, 7, 8, 4.5), 3), Vol(L.skin, 0.25, 0.15), line=LN)
+        a.part(smooth(ellipse(11, 6.5, 9, 5), ellipse(20, 7, 8, 4.5), 3), Vol(L.skin, 0.25, 0.15), line=LN)
         a.add(ellipse(21, 7.5, 5, 3), L.shoes)
-        del s
         return L.skin
 
 
@@ -1547,13 +1531,14 @@ class GooBeast(Plain):
         neck(a, L.shirt, r=7.5)
         h = a.part(smooth(ellipse(31.0, 30.0, 20.5, 21.0), ellipse(41.0, 42.0, 14.0, 9.0), 4), Vol(goo, 0.25, 0.3),
                    line=LN)
-        for pts in ([(35, 24), (47, 21), (46, 31), (38, 30)], [(50, 21.5), (55, 21), (54, 30), (51, 30)]):
-            a.glow(poly(pts), col("#c87aff"), 3, 0.55, behind=False)
-            a.add(poly(pts, 0.5), L.eyes)
+        for pts in ([(35, 24), (46, 21), (45.5, 30.5), (38, 30)], [(49.5, 21.5), (53, 22.5), (52, 30), (49.5, 30)]):
+            a.glow(inter(poly(pts), grow(h, -1.5)), col("#c87aff"), 3, 0.55, behind=False)
+            a.add(inter(poly(pts, 0.5), grow(h, -1.5)), L.eyes)
         mouth = inter(h, ellipse(44.0, 42.5, 14.0, 6.0))
         a.add(mouth, col("#5a1f3a"))
         teeth = union(*[poly([(32 + i * 3.6, 37.5), (35.4 + i * 3.6, 37.5), (33.7 + i * 3.6, 42.5)]) for i in range(7)],
-                      *[poly([(33.8 + i * 3.6, 47.5), (37.2 + i * 3.6, 47.5), (35.5 + i * 3.6, 43.0)]) for i in range(6)])
+                      *[poly([(33.8 + i * 3.6, 47.5), (37.2 + i * 3.6, 47.5), (35.5 + i * 3.6, 43.0)])
+                        for i in range(6)])
         a.add(inter(teeth, mouth), WHITE)
         a.part(seg(42, 49, 40, 57, 1.6, 1.0), Vol("#c8557a", 0.2, 0.2), line=0.6)  # the tongue
         a.part(circle(20, 53, 2.0), L.shirt, line=LN)
@@ -1609,17 +1594,19 @@ class GooBeast(Plain):
 
 
 
-def sheet_limb(limb):
+DRAWINGS = {"Head": "head", "UpperBody": "upper_body", "LowerBody": "lower_body", "UpperArm": "upper_arm",
+            "Hand": "hand", "UpperLeg": "upper_leg", "LowerLeg": "lower_leg", "Foot": "foot"}
+
+
+def limb_drawing(limb):
     """Which drawing a limb uses and whether it is on the far side."""
-    base = limb.replace("Front", "").replace("Back", "")
-    return {"Head": "head", "UpperBody": "upper_body", "LowerBody": "lower_body", "UpperArm": "upper_arm",
-            "Hand": "hand", "UpperLeg": "upper_leg", "LowerLeg": "lower_leg", "Foot": "foot"}[base], \
-        limb.endswith("Back")
+    back = limb.endswith("Back")
+    return DRAWINGS[limb.replace("Front", "").replace("Back", "")], back
 
 
 def draw_limb(kind, limb):
     t = TYPES[kind]()
-    method, back = sheet_limb(limb)
+    method, back = limb_drawing(limb)
     w, h = LIMBS[limb]
     a = new_art(w)
     main = getattr(t, method)(a, t.look)
@@ -1636,22 +1623,19 @@ def draw_limb(kind, limb):
 
 def poison_bubble():
     a = new_art(14)
-    b = a.part(circle(7, 7, 5.6), Radial(6, 6, 6.5, [(0, "#b8ff9a"), (0.7, "#4fcf4a"), (1, "#2f9a38")]),
-               line=0)
-    a.outline = 1.0
+    a.part(circle(7, 7, 5.6), Radial(6, 6, 6.5, [(0, "#b8ff9a"), (0.7, "#4fcf4a"), (1, "#2f9a38")]), line=0)
     a.ink = col("#1d5a26")
     a.add(ring(7, 7, 5.2, 0.8), col("#8aef7a"), 0.6)
     a.spot(5.0, 4.6, 1.8, 1.1, 0.85)
     a.add(circle(9.3, 9.0, 0.8), WHITE, 0.5)
-    del b
     return a.render(14, 14).rows()
 
 
 def erode_drip():
     a = new_art(12)
-    a.ink = col("#4a5a12")
-    s = smooth(circle(6, 7.3, 3.6), poly([(6, 0.8), (8.6, 5.6), (3.4, 5.6)]), 1.2)
-    a.part(s, Vol("#c8e23a", 0.35, 0.25), line=0)
+    a.ink = col("#56700f")
+    s = smooth(circle(6, 7.6, 3.5), poly([(6, 1.6), (8.5, 5.8), (3.5, 5.8)]), 1.2)
+    a.part(s, Vol("#d8f23a", 0.35, 0.2), line=0)
     a.spot(4.8, 6.4, 1.1, 1.6, 0.7, 0)
     return a.render(12, 12).rows()
 
@@ -1659,11 +1643,11 @@ def erode_drip():
 def shock_spark():
     a = Art(16)
     a.outline = 0
-    bolt = path([(3, 1.5), (9, 6), (6.5, 8.5), (13, 14.5)], 1.5, 0.8)
-    a.glow(bolt, col("#7ac8ff"), 3, 0.8)
-    a.add(bolt, col("#bfe6ff"))
-    a.add(path([(3, 1.5), (9, 6), (6.5, 8.5), (13, 14.5)], 0.6, 0.35), WHITE)
-    a.add(seg(9, 6, 13.5, 4.5, 0.6), col("#dff2ff"), 0.9)
+    pts = [(3, 1.5), (9.5, 5.5), (6, 9), (13, 14.5)]
+    bolt = union(path(pts, 1.3, 0.7), seg(9.5, 5.5, 14, 4, 0.8, 0.4))
+    a.glow(bolt, col("#3f9bff"), 3.5, 0.9)
+    a.add(grow(bolt, 0.4), col("#8fd0ff"))
+    a.add(union(path(pts, 0.7, 0.35), seg(9.5, 5.5, 14, 4, 0.45, 0.25)), WHITE)
     return a.render(16, 16).rows()
 
 
