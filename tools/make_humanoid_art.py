@@ -8,8 +8,7 @@ each piece has a 1 texel dark outline and a soft top-to-bottom shade. Arm and le
 caps at both ends, so a bent elbow or knee stays one continuous limb.
 
 The texel at (3, 3) of every limb picture, counted from the bottom left as the game's textures count
-it and also from the top left, is opaque and in the limb's main colour: the game reads it for the
-chips a hurt limb throws.
+it, is opaque and in the limb's main colour: the game reads it for the chips a hurt limb throws.
 
     tools/make_humanoid_art.py             # writes into resources/Sprites/
     tools/make_humanoid_art.py --out DIR   # somewhere else (to compare)
@@ -90,11 +89,8 @@ def shine(a, s, alpha=0.28):
 
 
 def mark(rows, c):
-    """The chip colour texel, at (3, 3) from the bottom left and from the top left."""
-    h = len(rows)
-    c = (c[0], c[1], c[2], 255)
-    rows[h - 4][3] = c
-    rows[3][3] = c
+    """The chip colour texel, at (3, 3) from the bottom left (rows are stored top first)."""
+    rows[len(rows) - 4][3] = (c[0], c[1], c[2], 255)
 
 
 def render(a, w, h):
@@ -234,7 +230,7 @@ def plain_hips(a, L, c=None):
     s = a.part(hips_shape(), Vol(c or L.pants, 0.12, 0.25), line=LN)
     if L.belt is not None:
         a.add(inter(s, rect(0, 2, 42, 7.2)), Vol(L.belt, 0.2, 0.1))
-        a.part(rect(26, 2.6, 31, 7, 1), L.buckle, line=0.6, sil=False)
+        a.part(rect(27, 3.2, 30.5, 6.4, 0.8), Vol(L.buckle, 0.3, 0.2), line=0.6, sil=False)
     a.add(seg(27, 9, 27.5, 20, 0.5), darken(c or L.pants, 0.4), 0.55)  # the seam
     shine(a, s, 0.18)
     return s
