@@ -204,8 +204,13 @@ def plain_head(a, L, hair=True):
 
 
 def torso_shape(L):
+    """Round shoulders, a straight back and the front narrowing to the waist, as a body seen from the side."""
     b = L.broad
-    return smooth(box(24, 20, 19.5 + b * 0.5, 16.5, 10), box(24, 38, 16.5 + b * 0.3, 15, 7), 6)
+    hw = 18.5 + b * 0.3
+    waist = box(21 + b * 0.3, 38.5, hw, 14.5, 3)
+    front = box(21 + b * 0.3, 38.5, hw, 14.5, 8)
+    waist = union(inter(waist, rect(0, 0, 24, 56)), inter(front, rect(24, 0, 48, 56)))
+    return smooth(box(24, 20, 19.5 + b * 0.5, 16.5, 10), waist, 6)
 
 
 def plain_torso(a, L, c=None):
