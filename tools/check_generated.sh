@@ -20,6 +20,7 @@ fi
 # Art before the previews, which draw with it; the maps before their previews.
 generators=(
     "python3 tools/make_art.py"
+    "python3 tools/make_exotic_art.py"
     "python3 tools/make_backdrop.py"
     "python3 tools/make_ui_art.py"
     "python3 tools/make_ui_toolbar.py --ombric $(printf %q "$exe")"
