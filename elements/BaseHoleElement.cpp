@@ -65,12 +65,13 @@ void BaseHoleElement::OnFixedUpdate() {
     const engine::Vec2 at = transform().position().xy();
     engine::Physics2D::OverlapCircleAll(at, influenceRange, LayermaskMgr::maskBlackHoleEffect(), inRange_);
     for (engine::Collider* c : inRange_) {
-        // One pull per body: a collider on a child of its body is skipped.
-        engine::GameObject& obj = c->gameObject();
-        engine::Rigidbody* rb = obj.GetComponent<engine::Rigidbody>();
-        if (!rb || rb->bodyType() == engine::BodyType::Static || obj.CompareTag(Tags::ElementTag_BlackHole))
+        // One pull per body: only the collider on the body's own object counts, not those on its
+        // children.
+        engine::Rigidbody* rb = c->attachedRigidbody();
+        if (!rb || &rb->gameObject() != &c->gameObject() || rb->bodyType() == engine::BodyType::Static ||
+            rb->gameObject().CompareTag(Tags::ElementTag_BlackHole))
             continue;
-        const engine::Vec2 f = FieldForce(obj.transform().position().xy());
+        const engine::Vec2 f = FieldForce(rb->position());
         if (f.x != 0 || f.y != 0) rb->AddForce(f);
     }
 }
