@@ -71,7 +71,8 @@ def shade_to(c1, c2, t):
 
 def bolt(w, h, seed):
     """A jagged bolt from the top edge down to the bottom centre, with a forked branch: a white core,
-    a blue-violet glow around it. The pivot is at the bottom, where it strikes."""
+    a blue-violet glow around it. The pivot is a tenth of the way up, so the bolt strikes a little
+    below the point where it is placed."""
     img = canvas(w, h)
     # the main path, top (row 0) to bottom (row h-1), as points
     pts = []
@@ -103,12 +104,12 @@ def bolt(w, h, seed):
             d_main = min(seg_dist(xx, yy, pts[i], pts[i + 1]) for i in range(len(pts) - 1))
             d_branch = min(seg_dist(xx, yy, branch[i], branch[i + 1]) for i in range(len(branch) - 1))
             d = min(d_main, d_branch * 1.6)
-            core = max(0.0, 1 - d / 1.6)
-            halo = max(0.0, 1 - d / (w * 0.28)) ** 2
+            core = min(1.0, max(0.0, 1.6 - d / 2.2))
+            halo = max(0.0, 1 - d / (w * 0.3)) ** 2
             if core <= 0 and halo <= 0:
                 continue
             col = mix(glow, hexc("#ffffff"), core)
-            img[yy][xx] = rgba(col, 255 * min(1.0, core + halo * 0.55))
+            img[yy][xx] = rgba(col, 255 * min(1.0, core + halo * 0.7))
     return img
 
 
@@ -255,13 +256,13 @@ def pictures():
         ("DotElements/blackHole", hole(96, hexc("#050208"), hexc("#b36bff"), hexc("#2a1060"), 301), 96 / 0.3, None),
         ("DotElements/whiteHole", hole(96, hexc("#fff6d8"), hexc("#fff1b0"), hexc("#58c8ff"), 302, True),
          96 / 0.3, None),
-        ("DotElements/thunder0", bolt(40, 320, 311), 100, (0.5, 0.0)),
-        ("DotElements/thunder1", bolt(40, 320, 312), 100, (0.5, 0.0)),
-        ("DotElements/thunder2", bolt(40, 320, 313), 100, (0.5, 0.0)),
-        ("DotElements/plasma", plasma_ball(48, 321), 48 / 0.32, None),
+        ("DotElements/thunder0", bolt(56, 320, 311), 100, (0.5, 0.1)),
+        ("DotElements/thunder1", bolt(56, 320, 312), 100, (0.5, 0.1)),
+        ("DotElements/thunder2", bolt(56, 320, 313), 100, (0.5, 0.1)),
+        ("DotElements/plasma", plasma_ball(64, 321), 64 / 0.42, None),
         ("Effects/plasmaSpark", spark_dot(16, hexc("#d070ff")), 16 / 0.06, None),
-        ("DotElements/uranium", uranium(16, 331), 100, None),
-        ("DotElements/uraniumGlow", soft_glow(48, hexc("#7dff3a"), 2.0), 48 / 0.5, None),
+        ("DotElements/uranium", uranium(16, 331), 16 / 0.4, None),
+        ("DotElements/uraniumGlow", soft_glow(64, hexc("#7dff3a"), 2.0), 64 / 1.1, None),
         ("DotElements/virus", virus(32, 341), 32 / 0.16, None),
         ("Effects/gasPuff", gas_puff(32, 351), 32, None),
     ]
