@@ -438,5 +438,18 @@ TEST_F(ExoticTest, AFixedPieceKeepsItsPlaceInItsTemplateAndStaysOutOfTheWorld) {
     ObjectPool::Return(obj);
 }
 
+TEST_F(ExoticTest, APoisonCloudGoesBackToItsPoolWhenItsEffectHasFinished) {
+    const engine::Prefab* gas = engine::Resources::LoadPrefab("EffectsCTS/PoisonGas");
+    ASSERT_NE(gas, nullptr);
+    GameObject* cloud = ObjectPool::Spawn(*gas, {0, 2, 0});
+    auto* ps = cloud->GetComponent<engine::ParticleSystem>();
+    ASSERT_NE(ps, nullptr);
+    const float last = ps->duration + ps->startLifetime.max;
+    Wait(ps->duration);
+    EXPECT_TRUE(cloud->activeSelf()) << "it drifts while its last puffs live";
+    EXPECT_GT(WaitUntil([&] { return !cloud->activeSelf(); }, last), 0);
+    EXPECT_EQ(ObjectPool::Spawn(*gas, {0, 2, 0}), cloud) << "and is handed out again";
+}
+
 }  // namespace
 }  // namespace elementtest
