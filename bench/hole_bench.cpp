@@ -2,8 +2,8 @@
 // grains and 20 stand-in humanoids (10 parts each, every part a body of its own) inside their
 // range, all weightless and marked to stay out of the holes, so the population in range stays the
 // same for the whole run. Each step both holes' per-step handler (the range query and the forces)
-// is timed on its own, then the engine runs the frame. Heap allocations during the timed handlers
-// are counted after a warm-up.
+// is timed on its own, then the engine runs the frame (timed too, for scale). Heap allocations
+// during the timed handlers are counted after a warm-up.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -127,8 +127,9 @@ int main() {
     for (int h = 0; h < 2; ++h)
         inRange[h] = Physics2D::OverlapCircleAll(centres[h], range, LayermaskMgr::maskBlackHoleEffect(), seen);
 
-    std::vector<double> micros;
+    std::vector<double> micros, frames;
     micros.reserve(STEPS);
+    frames.reserve(STEPS);
     long allocs = 0;
     for (int s = 0; s < WARM_STEPS + STEPS; ++s) {
         const long before = allocations.load();
@@ -140,8 +141,10 @@ int main() {
             micros.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
         }
         engine.Run(1, Time::FIXED_STEP);
+        if (s >= WARM_STEPS) frames.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t1).count());
     }
     std::sort(micros.begin(), micros.end());
+    std::sort(frames.begin(), frames.end());
     double sum = 0;
     for (double m : micros) sum += m;
     std::printf("two black holes, %d grains and %d humanoids of %d parts in range, %d steps\n", grains, HUMANS,
@@ -150,6 +153,7 @@ int main() {
     std::printf("pull per step (both holes): mean %.1f us, median %.1f us, p95 %.1f us, max %.1f us\n",
                 sum / static_cast<double>(micros.size()), micros[micros.size() / 2],
                 micros[micros.size() * 95 / 100], micros.back());
+    std::printf("the rest of the frame (physics step included): median %.1f us\n", frames[frames.size() / 2]);
     std::printf("heap allocations in the pull after warm-up: %ld\n", allocs);
     return 0;
 }

@@ -32,6 +32,7 @@ void ThunderElement::OnEnable() {
         sr_->sprite = sprites->spriteThunders[static_cast<size_t>(engine::Random::Range(0, n))];
     }
     age_ = 0;
+    if (sr_) sr_->color.a = 1;
     SetWantsUpdate(true);
 }
 
