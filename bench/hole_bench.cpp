@@ -125,7 +125,8 @@ int main() {
     std::vector<Collider*> seen;
     int inRange[2];
     for (int h = 0; h < 2; ++h)
-        inRange[h] = Physics2D::OverlapCircleAll(centres[h], range, LayermaskMgr::maskBlackHoleEffect(), seen);
+        inRange[h] =
+            Physics2D::OverlapCircleAll(centres[h], range, LayermaskMgr::maskBlackHoleEffect(), seen);
 
     std::vector<double> micros, frames;
     micros.reserve(STEPS);
@@ -141,14 +142,15 @@ int main() {
             micros.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
         }
         engine.Run(1, Time::FIXED_STEP);
-        if (s >= WARM_STEPS) frames.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t1).count());
+        if (s >= WARM_STEPS)
+            frames.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t1).count());
     }
     std::sort(micros.begin(), micros.end());
     std::sort(frames.begin(), frames.end());
     double sum = 0;
     for (double m : micros) sum += m;
-    std::printf("two black holes, %d grains and %d humanoids of %d parts in range, %d steps\n", grains, HUMANS,
-                PARTS, STEPS);
+    std::printf("two black holes, %d grains and %d humanoids of %d parts in range, %d steps\n", grains,
+                HUMANS, PARTS, STEPS);
     std::printf("colliders in range of each hole: %d and %d\n", inRange[0], inRange[1]);
     std::printf("pull per step (both holes): mean %.1f us, median %.1f us, p95 %.1f us, max %.1f us\n",
                 sum / static_cast<double>(micros.size()), micros[micros.size() / 2],

@@ -37,7 +37,8 @@ void PlasmaElement::OnEnable() {
 
 void PlasmaElement::OnDisable() {
     StopAllRoutines();
-    if (IWorldRegistry* world = IWorldRegistry::instance; world && isCounted_) world->ChangeOwnCount(elementType, -1);
+    if (IWorldRegistry* world = IWorldRegistry::instance; world && isCounted_)
+        world->ChangeOwnCount(elementType, -1);
     isCounted_ = false;
 }
 

@@ -11,8 +11,8 @@ class ParticleSystem;
 
 class PlasmaElement : public BaseDotElement {
 public:
-    static constexpr float TIME_BURST = 2.0f;       // seconds between two bursts
-    static constexpr float EXTRA_LIFE_MAX = 2.0f;   // a ball lives lifeTime plus up to this
+    static constexpr float TIME_BURST = 2.0f;      // seconds between two bursts
+    static constexpr float EXTRA_LIFE_MAX = 2.0f;  // a ball lives lifeTime plus up to this
     static constexpr float TOUCH_DAMAGE = 20.0f;
 
     engine::ParticleSystem* plasma = nullptr;  // the burst, on a child of the ball

@@ -42,7 +42,8 @@ void UraniumElement::OnEnable() {
     currentChild = 0;
     cntTimeDecompose = timeDecompose;
     cntTimeCount = 0;
-    timeCount = uraniumBlocks.empty() ? timeDecompose : timeDecompose / static_cast<float>(uraniumBlocks.size());
+    timeCount =
+        uraniumBlocks.empty() ? timeDecompose : timeDecompose / static_cast<float>(uraniumBlocks.size());
     SetWantsUpdate(true);
 }
 
@@ -80,5 +81,6 @@ void UraniumElement::Describe(nlohmann::json& out) const {
 }
 
 REGISTER_COMPONENT(UraniumElement) {
-    RegisterElementClass<UraniumElement>("UraniumElement").Field("timeDecompose", &UraniumElement::timeDecompose);
+    RegisterElementClass<UraniumElement>("UraniumElement")
+        .Field("timeDecompose", &UraniumElement::timeDecompose);
 }

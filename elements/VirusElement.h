@@ -12,7 +12,7 @@ class SpriteRenderer;
 class VirusElement : public BaseDotElement, public IFire, public IFreezing {
 public:
     static constexpr float SPEED = 0.8f;
-    static constexpr float TIME_THAW = 3.0f;          // a freeze that thaws by itself
+    static constexpr float TIME_THAW = 3.0f;             // a freeze that thaws by itself
     static constexpr float TIME_STANDING_STILL = 10.0f;  // any freeze: moving again after this
 
     engine::Rigidbody* m_rigibody = nullptr;

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,9 +29,9 @@
 #include "engine/ObjectId.h"
 #include "engine/Prefab.h"
 #include "engine/Time.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Collision.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/elements/ElementTestSupport.h"
 
@@ -70,7 +70,9 @@ public:
         erodeTimes.clear();
         pushes.clear();
     }
-    bool Has(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
+    bool Has(const std::string& call) const {
+        return std::find(calls.begin(), calls.end(), call) != calls.end();
+    }
 
 private:
     void Note(const char* what, float v) {
@@ -174,7 +176,8 @@ TEST_F(ExoticTest, ABlackHoleSwallowsAWholeHumanoidByItsHandAndAGrainButNoFlameO
     const engine::ObjectRef humanUse(human);
     GameObject* sand = Spawn(T::Sand, {0.3f, 1.7f});
     const engine::ObjectRef sandUse(sand);
-    EXPECT_GT(WaitUntil([&] { return !human->activeSelf(); }, 2), 0) << "the hand falls in, the humanoid goes";
+    EXPECT_GT(WaitUntil([&] { return !human->activeSelf(); }, 2), 0)
+        << "the hand falls in, the humanoid goes";
     EXPECT_GT(WaitUntil([&] { return !(sandUse && sandUse->activeSelf()); }, 2), 0);
 
     // What touches the core but is never swallowed, whatever its body.
@@ -204,7 +207,8 @@ TEST_F(ExoticTest, AHoleKeepsItsSizeUntilItsLastFiveSecondsThenShrinksAway) {
         EXPECT_NEAR(hole->transform().localScale().x, m.scale, full * 0.01f) << m.at;
     }
     EXPECT_GT(WaitUntil([&] { return !hole->gameObject().activeSelf(); }, 0.6f), 0);
-    EXPECT_NEAR(hole->transform().localScale().x, full, 1e-6f) << "a returned hole is whole again for its next use";
+    EXPECT_NEAR(hole->transform().localScale().x, full, 1e-6f)
+        << "a returned hole is whole again for its next use";
 }
 
 TEST_F(ExoticTest, AWhiteHoleShovesAHumanoidTwentyTimesAsHardAsAPlainBody) {
@@ -363,7 +367,8 @@ TEST_F(ExoticTest, PlasmaAndLightningShockHurtAndBurnWhatTheyTouch) {
         FakeLimb* limb = LimbOf(human);
         ASSERT_GT(WaitUntil([&] { return limb->calls.size() >= c.calls.size(); }, 1), 0)
             << static_cast<int>(c.type);
-        EXPECT_EQ(std::vector<std::string>(limb->calls.begin(), limb->calls.begin() + c.calls.size()), c.calls);
+        EXPECT_EQ(std::vector<std::string>(limb->calls.begin(), limb->calls.begin() + c.calls.size()),
+                  c.calls);
         ObjectPool::Return(human);
         ObjectPool::Return(item);  // plasma stays through a clear
     }
@@ -409,8 +414,9 @@ TEST_F(ExoticTest, LightningLightsWoodCoalAndSawdustAndSetsOffGunpowder) {
         2);
     EXPECT_GT(gone, 0.3f);
     EXPECT_LT(gone, 1.0f);
-    EXPECT_GT(*std::max_element(alphas.begin(), alphas.end()) - *std::min_element(alphas.begin(), alphas.end()),
-              0.5f)
+    EXPECT_GT(
+        *std::max_element(alphas.begin(), alphas.end()) - *std::min_element(alphas.begin(), alphas.end()),
+        0.5f)
         << "it flickers";
 }
 

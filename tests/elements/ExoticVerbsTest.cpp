@@ -28,7 +28,8 @@ struct ExoticVerbsTest : ElementFixture {
         EXPECT_TRUE(script && runner.Load(std::move(*script), err)) << err.message;
         testing::internal::CaptureStdout();
         runner.Advance(worldtest::FRAME);
-        const nlohmann::json out = nlohmann::json::parse(testing::internal::GetCapturedStdout(), nullptr, false);
+        const nlohmann::json out =
+            nlohmann::json::parse(testing::internal::GetCapturedStdout(), nullptr, false);
         for (const auto& item : out["items"])
             if (item["type"] == type) return item;
         ADD_FAILURE() << type << " not in " << out.dump();
@@ -56,8 +57,9 @@ TEST_F(ExoticVerbsTest, AtShowsTheRemainingLifeThePiecesLeftAndTheVirusState) {
         const nlohmann::json item = ItemAt(p.xy(), c.name);
         for (const char* key : c.keys) EXPECT_TRUE(item.contains(key)) << c.name << " " << key;
     }
-    EXPECT_NEAR(ItemAt(Live(T::BlackHole)[0]->transform().position().xy(), "BlackHole")["remaining"].get<float>(),
-                Live(T::BlackHole)[0]->lifeTime - 0.5f, 0.05f);
+    EXPECT_NEAR(
+        ItemAt(Live(T::BlackHole)[0]->transform().position().xy(), "BlackHole")["remaining"].get<float>(),
+        Live(T::BlackHole)[0]->lifeTime - 0.5f, 0.05f);
     EXPECT_EQ(ItemAt({0, 3}, "Uranium")["pieces"], 15) << "one piece gone each 0.3125 s";
     const nlohmann::json frozen = ItemAt(Live(T::Virus)[0]->transform().position().xy(), "Virus");
     EXPECT_EQ(frozen["isFreezing"], true);
