@@ -50,7 +50,8 @@ engine::Routine VirusElement::ieWander() {
             if (m_rigibody) m_rigibody->SetVelocity(FireElement::InsideUnitCircle() * SPEED);
             co_await engine::WaitForSeconds(engine::Random::Range(0.1f, 0.2f));
         } else {
-            // Frozen for good: it stands still for a while, then wanders on, still counted frozen.
+            // Frozen with no thaw of its own: it stands still for a while, then wanders on, still
+            // counted frozen.
             if (m_rigibody) m_rigibody->SetVelocity({});
             co_await engine::WaitForSeconds(TIME_STANDING_STILL);
             canMoving = true;
