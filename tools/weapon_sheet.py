@@ -1,0 +1,177 @@
+#!/usr/bin/env python3
+"""A contact sheet of the weapon, explosive, machine and effect pictures, for looking at them.
+
+Every picture from the folders' art.json lists, at 1x and 2x, on a light and on a dark ground, its
+named points marked on the 2x copy (a cross; the "grip" also gets a ring the width of a humanoid's
+hand). Writes one sheet per folder next to --out (sheet-Weapons.png, ...). Not a resource.
+
+    tools/weapon_sheet.py --out /work/shots/weaponart/sheet.png [--root resources/Sprites] [--only Pistol ...]
+"""
+import argparse
+import json
+import math
+import os
+import struct
+import sys
+import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_art import write_png  # noqa: E402
+from make_weapon_art import FOLDERS, PPU  # noqa: E402
+
+LIGHT = (222, 230, 238)
+DARKBG = (27, 34, 51)
+LABEL = (90, 96, 110)
+HAND = 0.11 * PPU  # a humanoid's hand, texels across
+MARKS = {"grip": (40, 200, 90), "muzzle": (255, 60, 60), "tip": (255, 60, 60), "barrel": (255, 60, 60),
+         "gun": (255, 60, 60), "bomb": (60, 140, 255), "pivot": (230, 80, 230)}
+OTHER_MARK = (255, 200, 40)
+
+# 3x5 capitals and digits, one row of three bits per line
+GLYPHS = {
+    "A": "010101111101101", "B": "110101110101110", "C": "011100100100011", "D": "110101101101110",
+    "E": "111100110100111", "F": "111100110100100", "G": "011100101101011", "H": "101101111101101",
+    "I": "111010010010111", "J": "001001001101010", "K": "101101110101101", "L": "100100100100111",
+    "M": "101111111101101", "N": "110101101101101", "O": "010101101101010", "P": "110101110100100",
+    "Q": "010101101110011", "R": "110101110101101", "S": "011100010001110", "T": "111010010010010",
+    "U": "101101101101111", "V": "101101101101010", "W": "101101111111101", "X": "101101010101101",
+    "Y": "101101010010010", "Z": "111001010100111", "0": "111101101101111", "1": "010110010010111",
+    "2": "110001010100111", "3": "110001010001110", "4": "101101111001001", "5": "111100110001110",
+    "6": "011100111101111", "7": "111001010010010", "8": "111101111101111", "9": "111101111001110",
+    " ": "000000000000000",
+}
+
+
+def read_png(p):
+    """RGBA rows of an 8-bit RGBA PNG (any filter)."""
+    data = open(p, "rb").read()
+    i, idat = 8, b""
+    while i < len(data):
+        n, = struct.unpack(">I", data[i:i + 4])
+        kind, body = data[i + 4:i + 8], data[i + 8:i + 8 + n]
+        i += 12 + n
+        if kind == b"IHDR":
+            w, h = struct.unpack(">II", body[:8])
+        elif kind == b"IDAT":
+            idat += body
+    raw = zlib.decompress(idat)
+    stride, rows, prev, p = w * 4, [], bytearray(w * 4), 0
+    for _ in range(h):
+        f, line = raw[p], bytearray(raw[p + 1:p + 1 + stride])
+        p += 1 + stride
+        for x in range(stride):
+            a = line[x - 4] if x >= 4 else 0
+            b = prev[x]
+            c = prev[x - 4] if x >= 4 else 0
+            if f == 1:
+                line[x] = (line[x] + a) & 255
+            elif f == 2:
+                line[x] = (line[x] + b) & 255
+            elif f == 3:
+                line[x] = (line[x] + (a + b) // 2) & 255
+            elif f == 4:
+                pa, pb, pc = abs(b - c), abs(a - c), abs(a + b - 2 * c)
+                line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append([tuple(line[x * 4:x * 4 + 4]) for x in range(w)])
+        prev = line
+    return w, h, rows
+
+
+class Sheet:
+    def __init__(self, w, h, bg=(245, 245, 245)):
+        self.w, self.h = w, h
+        self.px = [[bg for _ in range(w)] for _ in range(h)]
+
+    def put(self, x, y, c, a=1.0):
+        if 0 <= x < self.w and 0 <= y < self.h:
+            d = self.px[y][x]
+            self.px[y][x] = tuple(d[i] + (c[i] - d[i]) * a for i in range(3))
+
+    def box(self, x0, y0, w, h, c):
+        for y in range(y0, y0 + h):
+            for x in range(x0, x0 + w):
+                self.put(x, y, c)
+
+    def blit(self, rows, x0, y0, zoom):
+        for y, row in enumerate(rows):
+            for x, (r, g, b, a) in enumerate(row):
+                if a:
+                    for dy in range(zoom):
+                        for dx in range(zoom):
+                            self.put(x0 + x * zoom + dx, y0 + y * zoom + dy, (r, g, b), a / 255.0)
+
+    def text(self, x0, y0, s, c=LABEL):
+        for k, ch in enumerate(s.upper()):
+            g = GLYPHS.get(ch, GLYPHS[" "])
+            for i, bit in enumerate(g):
+                if bit == "1":
+                    self.put(x0 + k * 4 + i % 3, y0 + i // 3, c)
+
+    def cross(self, x, y, c):
+        for d in range(-4, 5):
+            self.put(x + d, y, c)
+            self.put(x, y + d, c)
+
+    def circle(self, cx, cy, r, c):
+        for k in range(int(8 * r) + 8):
+
+            t = 2 * math.pi * k / (int(8 * r) + 8)
+            self.put(int(round(cx + r * math.cos(t))), int(round(cy + r * math.sin(t))), c)
+
+
+def sheet_for(root, folder, only):
+    book = json.load(open(os.path.join(root, FOLDERS[folder], "art.json")))["pictures"]
+    names = [n for n in book if not only or n in only]
+    cells = []
+    for n in names:
+        w, h, rows = read_png(os.path.join(root, FOLDERS[folder], n + ".png"))
+        cells.append((n, w, h, rows, book[n]["points"]))
+    pad, width = 8, 1800
+    x = y = pad
+    row_h = 0
+    placed = []
+    for n, w, h, rows, pts in cells:
+        half = 3 * w + 3 * pad  # 1x and 2x on one ground
+        cw, ch = 2 * half, 2 * h + 2 * pad + 8
+        if x + cw > width:
+            x, y, row_h = pad, y + row_h + pad, 0
+        placed.append((x, y, n, w, h, rows, pts, half))
+        x += cw + pad
+        row_h = max(row_h, ch)
+    sh = Sheet(width, y + row_h + pad)
+    for x, y, n, w, h, rows, pts, half in placed:
+        for k, bg in enumerate((LIGHT, DARKBG)):
+            gx = x + k * half
+            sh.box(gx, y + 8, half, 2 * h + 2 * pad, bg)
+            sh.blit(rows, gx + pad, y + 8 + pad, 1)
+            ox, oy = gx + 2 * pad + w, y + 8 + pad
+            sh.blit(rows, ox, oy, 2)
+            for pn, (px, py) in pts.items():
+                c = MARKS.get(pn, OTHER_MARK)
+                sh.cross(int(ox + px * 2), int(oy + py * 2), c)
+                if pn == "grip":
+                    sh.circle(ox + px * 2, oy + py * 2, HAND, c)
+        sh.text(x, y + 1, n)
+    return sh
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser.add_argument("--out", required=True)
+    parser.add_argument("--root", default=os.path.join(here, "..", "resources", "Sprites"))
+    parser.add_argument("--only", nargs="*")
+    args = parser.parse_args()
+    stem, ext = os.path.splitext(args.out)
+    os.makedirs(os.path.dirname(os.path.abspath(args.out)), exist_ok=True)
+    for folder in FOLDERS:
+        if not os.path.exists(os.path.join(args.root, FOLDERS[folder], "art.json")):
+            continue
+        sh = sheet_for(args.root, folder, args.only)
+        out = stem + "-" + folder + (ext or ".png")
+        write_png(out, sh.w, sh.h, [[c + (255,) for c in row] for row in sh.px])
+        print("wrote", out)
+
+
+if __name__ == "__main__":
+    main()
