@@ -1130,45 +1130,48 @@ for _i in range(3):
 
 
 def bear_trap(shut):
-    """Side view: a plate with a pan, two toothed jaws lying open flat or snapped up together."""
+    """Side view: a base bar with a pan in the middle and a spring at each end; open, the two toothed
+    jaws lie flat in a shallow bowl, shut they stand up and bite together in a zigzag."""
     def draw(a):
-        steel = col(SILVER)
-        cx, base = 144, (92 if not shut else 156)
+        steel, tooth = col(SILVER), Vol("#e4e8ee", 0.25, 0.2)
+        cx, base = 144, (100 if not shut else 168)
         if not shut:
             for sgn in (-1, 1):
-                jaw = arc(cx + sgn * 66, base - 6, 62, 9, 180 if sgn < 0 else 270, 270 if sgn < 0 else 360)
-                jaw = inter(ring(cx + sgn * 66, base + 40, 66, 9), rect(cx - 150 if sgn < 0 else cx, 0, cx if sgn < 0
-                                                                       else cx + 150, base))
-                teeth = union(*[poly([(cx + sgn * k - 5, base - 2), (cx + sgn * k + 5, base - 2),
-                                      (cx + sgn * k, base - 18)]) for k in range(20, 130, 16)])
-                a.part(teeth, Vol("#e4e8ee", 0.25, 0.2), line=1.6)
-                a.part(rect(cx + sgn * 4 if sgn > 0 else cx - 136, base - 6, cx + 136 if sgn > 0 else cx - 4,
-                            base + 4, 3), metal(steel, 0.35, 0.25))
-                del jaw
-        else:
-            for sgn in (-1, 1):
-                jaw = inter(ring(cx, base, 66, 9), rect(cx - 80 if sgn < 0 else cx, 0, cx if sgn < 0 else cx + 80,
-                                                        base))
-                teeth = union(*[poly([(cx + 57 * math.cos(t) - 4, base - 57 * math.sin(t)),
-                                      (cx + 57 * math.cos(t) + 4, base - 57 * math.sin(t)),
-                                      (cx + 44 * math.cos(t), base - 44 * math.sin(t) + (6 if sgn > 0 else -6))])
-                                for t in [math.radians(d) for d in ((20, 50, 80) if sgn > 0 else (100, 130, 160))]])
-                a.part(teeth, Vol("#e4e8ee", 0.25, 0.2), line=1.6)
+                jaw = path([(cx + sgn * 10, base - 4), (cx + sgn * 90, base - 8), (cx + sgn * 128, base - 24)], 5)
+                teeth = []
+                for k, (tx, ty) in enumerate(((30, -9), (54, -10), (78, -12), (100, -16), (120, -24))):
+                    x, y = cx + sgn * tx, base + ty
+                    teeth.append(poly([(x - 7, y + 2), (x + 7, y + 2), (x + sgn * 3, y - 20 - (k % 2) * 4)]))
+                a.part(union(*teeth), tooth, line=1.8)
                 a.part(jaw, metal(steel, 0.35, 0.25))
+        else:
+            top = base - 128
+            for sgn in (-1, 1):
+                jaw = path(bezier((cx + sgn * 110, base - 6), (cx + sgn * 116, top + 10), (cx + sgn * 4, top)), 6)
+                teeth = []
+                for k in range(6):
+                    y = top + 18 + k * 16 + (8 if sgn > 0 else 0)
+                    if y > base - 40:
+                        break
+                    teeth.append(poly([(cx + sgn * 14, y - 7), (cx + sgn * 14, y + 7), (cx - sgn * 6, y)]))
+                a.part(union(*teeth), tooth, line=1.8)
+                a.part(jaw, metal(steel, 0.35, 0.25))
+                a.part(seg(cx + sgn * 14, top + 8, cx + sgn * 14, base - 40, 3), metal(steel, 0.35, 0.25), line=1.8)
         for sgn in (-1, 1):
-            a.part(rect(cx + sgn * 80 - 26, base + 2, cx + sgn * 80 + 26, base + 16, 5), metal("#6b7385", 0.3, 0.2))
-            for k in range(3):
-                a.add(seg(cx + sgn * (64 + k * 12), base + 2, cx + sgn * (64 + k * 12), base + 16, 1.4), col(DARK))
-        a.part(rect(cx - 120, base + 10, cx + 120, base + 22, 4), metal("#6b7385", 0.3, 0.2))
-        pan = a.part(ellipse(cx, base + 4, 22, 8), Vol("#d8a040", 0.35, 0.2), line=2)
+            a.part(rect(cx + sgn * 96 - 30, base - 2, cx + sgn * 96 + 30, base + 14, 6), metal("#6b7385", 0.3, 0.2))
+            for k in range(4):
+                a.add(seg(cx + sgn * (76 + k * 13), base - 2, cx + sgn * (76 + k * 13), base + 14, 1.6), col(DARK))
+        a.part(rect(cx - 132, base + 8, cx + 132, base + 22, 5), metal("#6b7385", 0.3, 0.2))
+        pan = a.part(ellipse(cx, base + 2, 26, 9), Vol("#d8a040", 0.35, 0.2), line=2)
+        a.add(circle(cx, base + 2, 3.5), col("#8a5a20"))
         a.shine(pan, 0.4, 2, 2, 1.5)
         a.pt("centre", cx, base + 10)
 
     return draw
 
 
-PICS["BearTrap"] = ("Machines", 72, 30, bear_trap(False))
-PICS["BearTrapShut"] = ("Machines", 72, 46, bear_trap(True))
+PICS["BearTrap"] = ("Machines", 72, 32, bear_trap(False))
+PICS["BearTrapShut"] = ("Machines", 72, 48, bear_trap(True))
 
 
 @pic("Machines", "ThornWheel", 72, 72)
@@ -1207,14 +1210,24 @@ def freeze_trap(a):
     a.pt("centre", 128, 124)
 
 
-@pic("Machines", "Cannon", 96, 56)
+@pic("Machines", "Cannon", 100, 56)
 def cannon_body(a):
-    a.part(poly([(20, 210), (100, 70), (260, 70), (360, 210)], 8), Vol("#a0703e", 0.25, 0.3))
-    a.add(rect(60, 150, 320, 158), darken(col("#a0703e"), 0.3))
-    a.part(circle(184, 78, 22), metal(DARK, 0.3, 0.2))
-    a.add(circle(184, 78, 8), col("#5a606e"))
-    a.pt("pivot", 184, 78)
-    a.pt("wheel", 190, 170)
+    """The carriage: two cheeks of planked wood bound with iron, its trail resting on the ground."""
+    wood = col("#a0703e")
+    a.part(poly([(8, 196), (40, 168), (150, 150), (150, 190), (30, 214), (8, 214)], 5), Vol(darken(wood, 0.1), 0.25, 0.3))
+    cheek = a.part(poly([(96, 206), (150, 84), (254, 70), (300, 104), (372, 206)], 8), Vol(wood, 0.25, 0.3))
+    for y in (118, 150, 182):
+        a.add(inter(rect(0, y - 1.5, 400, y + 1.5), grow(cheek, -2)), darken(wood, 0.35), 0.9)
+    a.add(inter(rect(0, 196, 400, 208), cheek), col(DARK))
+    a.add(path([(142, 96), (254, 80), (292, 108)], 5), col(DARK))
+    for x, y in ((160, 100), (250, 86), (124, 170), (340, 180), (60, 196)):
+        a.add(circle(x, y, 4.5), col(GUNMETAL))
+        a.add(circle(x - 1.5, y - 1.5, 1.8), WHITE, 0.6)
+    a.part(circle(200, 84, 22), metal(DARK, 0.3, 0.2))
+    a.add(circle(200, 84, 8), col("#5a606e"))
+    a.shine(cheek, 0.3)
+    a.pt("pivot", 200, 84)
+    a.pt("wheel", 230, 170)
 
 
 @pic("Machines", "CannonBarrel", 100, 36)
@@ -1488,13 +1501,22 @@ PICS["muzzleFlash1"] = ("Effects", 32, 20, muzzle_flash(0))
 PICS["muzzleFlash2"] = ("Effects", 32, 20, muzzle_flash(1))
 
 
+def melt(shapes, k):
+    """A union whose creases are filled over about k design units, so a soft edge shows no seam where
+    two lobes meet."""
+    out = shapes[0]
+    for s in shapes[1:]:
+        out = smooth(out, s, k)
+    return out
+
+
 def puff_shape(cx, cy, r, seed, n=6):
     lobes = [circle(cx, cy, r * 0.7)]
     for i in range(n):
         ang = i * 2 * math.pi / n + noise(i, 7, seed) * 0.8
         d = r * (0.3 + 0.25 * noise(i, 8, seed))
         lobes.append(circle(cx + d * math.cos(ang), cy + d * math.sin(ang), r * (0.35 + 0.22 * noise(i, 9, seed))))
-    return union(*lobes)
+    return melt(lobes, r * 0.06)
 
 
 @pic("Effects", "impactPuff", 24, 24)
@@ -1546,13 +1568,14 @@ def smoke_puff(seed, tone):
     def draw(a):
         p = puff_shape(128, 132, 104, seed, 7)
         base = col(tone)
-        a.add(grow(p, 6), darken(base, 0.35), 0.35, feather=12)
+        a.add(grow(p, 6), darken(base, 0.35), 0.35, feather=5)
         a.add(p, Radial(104, 96, 150, [(0, lighten(base, 0.35)), (0.55, base), (1, darken(base, 0.3))]), 0.9,
-              feather=6)
+              feather=3)
         for i in range(4):
             x = 128 + (noise(i, 11, seed) - 0.5) * 120
             y = 110 + (noise(i, 12, seed) - 0.5) * 100
-            a.add(circle(x, y, 22 + 16 * noise(i, 13, seed)), lighten(base, 0.45), 0.35, feather=14)
+            a.add(inter(circle(x, y, 22 + 16 * noise(i, 13, seed)), grow(p, -8)), lighten(base, 0.45), 0.35,
+                  feather=8)
         a.pt("centre", 128, 128)
 
     return draw
@@ -1601,58 +1624,192 @@ for _n, _c in FIREWORK_COLOURS.items():
     PICS["fireworkSpark" + _n] = ("Effects", 12, 12, firework_spark(_c))
 
 
-@pic("Effects", "nuclearFireball", 256, 256)
+@pic("Effects", "fireball", 96, 96)
+def fireball(a):
+    """The fire of an ordinary blast, under the flash and inside the smoke."""
+    c = 192
+    fire_blob(a, c, c, 150, 17, hot=1.1)
+    a.add(circle(c, c - 16, 70), Radial(c, c - 20, 80, [(0, col("#ffffff")), (0.6, col("#fffbe0", 180)),
+                                                        (1, col("#fff1b0", 0))]))
+    a.pt("centre", c, c)
+
+
+@pic("Effects", "nuclearFireball", 320, 320)
 def nuclear_fireball(a):
-    c = 512
-    a.glow(circle(c, c, 380), "#ff8a1e", 120, 0.7)
-    fire_blob(a, c, c, 420, 77, hot=1.3)
-    a.add(circle(c, c - 40, 220), Radial(c, c - 60, 240, [(0, col("#ffffff")), (0.6, col("#fffbe0", 200)),
+    c = 640
+    a.glow(circle(c, c, 470), "#ff8a1e", 150, 0.7)
+    fire_blob(a, c, c, 520, 77, hot=1.3)
+    for i in range(9):
+        ang = i * 2 * math.pi / 9 + noise(i, 3, 78)
+        d = 300 + 80 * noise(i, 4, 78)
+        a.add(circle(c + d * math.cos(ang), c + d * math.sin(ang), 70 + 40 * noise(i, 5, 78)), col("#ffe27a"), 0.35,
+              feather=40)
+    a.add(circle(c, c - 50, 280), Radial(c, c - 70, 300, [(0, col("#ffffff")), (0.6, col("#fffbe0", 200)),
                                                           (1, col("#fff1b0", 0))]))
     a.pt("centre", c, c)
 
 
-@pic("Effects", "mushroomCloud", 320, 384)
+@pic("Effects", "mushroomCloud", 448, 538)
 def mushroom_cloud(a):
     """Lit from the fire inside: a glowing stem and the underside of the cap, dark smoke outside."""
+    z = 1.4  # laid out on a 1280 x 1536 frame, drawn 1.4 times that
+
+    def puff(x, y, r, seed, n=6):
+        return puff_shape(x * z, y * z, r * z, seed, n)
+
+    def pts(*p):
+        return [(x * z, y * z) for x, y in p]
+
     smoke = col("#6e5a50")
-    # the skirt of dust at the ground
-    skirt = union(puff_shape(640, 1340, 200, 41, 8), puff_shape(420, 1400, 130, 42), puff_shape(860, 1400, 130, 43))
-    a.add(skirt, Radial(640, 1330, 420, [(0, "#c8a080"), (0.6, "#8a7060"), (1, "#5a4a40")]), 0.95, feather=8)
-    stem = union(poly([(560, 1380), (580, 700), (700, 700), (720, 1380)], 40),
-                 puff_shape(640, 1100, 120, 44), puff_shape(640, 900, 110, 45))
-    a.add(stem, Grad((480, 0), (800, 0), [(0, "#8a5a3a"), (0.5, "#ffb45a"), (1, "#8a5a3a")]), 0.98, feather=8)
-    a.add(poly([(610, 1360), (625, 740), (655, 740), (670, 1360)], 12), col("#fff1b0"), 0.6, feather=20)
-    ring_cloud = union(puff_shape(640, 760, 260, 46, 8), puff_shape(420, 720, 160, 47), puff_shape(860, 720, 160, 48))
-    a.add(ring_cloud, Grad((0, 560), (0, 900), [(0, smoke), (1, col("#d8804a"))]), 0.95, feather=8)
-    cap = union(puff_shape(640, 460, 400, 49, 9), puff_shape(340, 520, 240, 50), puff_shape(940, 520, 240, 51),
-                puff_shape(640, 300, 280, 52))
-    a.add(grow(cap, 10), darken(smoke, 0.4), 0.5, feather=16)
-    a.add(cap, Grad((0, 80), (0, 760), [(0, lighten(smoke, 0.25)), (0.55, smoke), (0.8, col("#c8603a")),
-                                        (1, col("#ffb45a"))]), 0.97, feather=8)
+    skirt = melt([puff(640, 1340, 200, 41, 8), puff(420, 1400, 130, 42), puff(860, 1400, 130, 43)], 12 * z)
+    a.add(skirt, Radial(640 * z, 1330 * z, 420 * z, [(0, "#c8a080"), (0.6, "#8a7060"), (1, "#5a4a40")]), 0.95,
+          feather=4)
+    stem = melt([poly(pts((560, 1380), (580, 700), (700, 700), (720, 1380)), 40 * z),
+                  puff(640, 1100, 120, 44), puff(640, 900, 110, 45)], 20 * z)
+    a.add(stem, Grad((480 * z, 0), (800 * z, 0), [(0, "#8a5a3a"), (0.5, "#ffb45a"), (1, "#8a5a3a")]), 0.98,
+          feather=4)
+    a.add(poly(pts((610, 1360), (625, 740), (655, 740), (670, 1360)), 12 * z), col("#fff1b0"), 0.6, feather=20)
+    ring_cloud = melt([puff(640, 760, 260, 46, 8), puff(420, 720, 160, 47), puff(860, 720, 160, 48)], 12 * z)
+    a.add(ring_cloud, Grad((0, 560 * z), (0, 900 * z), [(0, smoke), (1, col("#d8804a"))]), 0.95, feather=4)
+    cap = melt([puff(640, 460, 400, 49, 9), puff(340, 520, 240, 50), puff(940, 520, 240, 51), puff(640, 300, 280, 52)],
+               14 * z)
+    a.add(grow(cap, 14), darken(smoke, 0.4), 0.5, feather=8)
+    a.add(cap, Grad((0, 80 * z), (0, 760 * z), [(0, lighten(smoke, 0.25)), (0.55, smoke), (0.8, col("#c8603a")),
+                                                (1, col("#ffb45a"))]), 0.97, feather=4)
     for i in range(6):
         x = 640 + (noise(i, 61, 5) - 0.5) * 640
         y = 380 + (noise(i, 62, 5) - 0.5) * 260
-        a.add(circle(x, y, 70 + 50 * noise(i, 63, 5)), lighten(smoke, 0.35), 0.35, feather=30)
-    a.pt("ground", 640, 1480)
-    a.pt("cap", 640, 460)
+        a.add(inter(circle(x * z, y * z, (70 + 50 * noise(i, 63, 5)) * z), grow(cap, -30)), lighten(smoke, 0.35),
+              0.35, feather=30)
+    a.pt("ground", 640 * z, 1480 * z)
+    a.pt("cap", 640 * z, 460 * z)
 
 
 @pic("Effects", "poisonGas", 96, 72)
 def poison_gas(a):
-    p = union(puff_shape(192, 160, 130, 71, 8), puff_shape(110, 190, 80, 72), puff_shape(280, 180, 90, 73))
-    a.add(grow(p, 6), col("#2f7a3a"), 0.35, feather=14)
-    a.add(p, Radial(170, 130, 200, [(0, "#e0f59a"), (0.5, "#b8e05a"), (1, "#4fae3c")]), 0.8, feather=8)
+    p = melt([puff_shape(192, 160, 130, 71, 8), puff_shape(110, 190, 80, 72), puff_shape(280, 180, 90, 73)], 20)
+    a.add(grow(p, 6), col("#2f7a3a"), 0.35, feather=8)
+    a.add(p, Radial(170, 130, 200, [(0, "#e0f59a"), (0.5, "#b8e05a"), (1, "#4fae3c")]), 0.8, feather=4)
     for i in range(5):
         x = 192 + (noise(i, 81, 2) - 0.5) * 220
         y = 150 + (noise(i, 82, 2) - 0.5) * 110
-        a.add(circle(x, y, 18 + 14 * noise(i, 83, 2)), col("#f0ffc0"), 0.35, feather=12)
+        a.add(inter(circle(x, y, 18 + 14 * noise(i, 83, 2)), grow(p, -8)), col("#f0ffc0"), 0.35, feather=12)
     a.pt("centre", 192, 160)
+
+
+
+# ---------------------------------------------------------------- wreckage
+# A burning machine breaks into pieces cut from its own picture: each piece is the picture inside a
+# jagged cut, scorched, with a dark torn edge. A piece's "origin" point is where the whole picture's
+# top left corner lies, so pieces laid at the same origin make the machine again.
+
+RAW = {}  # name -> (folder, make), make() -> (w, h, rows, points)
+
+
+def jagged(x0, x1, y0, y1, seed, teeth=6, depth=30):
+    """Points down a ragged vertical cut from (x0, y0) to (x1, y1)."""
+    pts = []
+    for i in range(teeth + 1):
+        t = i / teeth
+        wob = (noise(i, 91, seed) - 0.5) * 2 * depth if 0 < i < teeth else 0
+        pts.append((x0 + (x1 - x0) * t + wob, y0 + (y1 - y0) * t))
+    return pts
+
+
+def keep_largest(A, w, h):
+    """The coverage with every piece but the largest connected one cleared, so a cut through thin
+    parts (a rotor arm) leaves no stray crumbs on the piece."""
+    seen = [False] * (w * h)
+    best = []
+    for start in range(w * h):
+        if seen[start] or A[start] <= 0.05:
+            continue
+        group, todo = [], [start]
+        seen[start] = True
+        while todo:
+            i = todo.pop()
+            group.append(i)
+            x, y = i % w, i // w
+            for j in ((i - 1) if x > 0 else -1, (i + 1) if x < w - 1 else -1, i - w, i + w):
+                if 0 <= j < w * h and not seen[j] and A[j] > 0.05:
+                    seen[j] = True
+                    todo.append(j)
+        if len(group) > len(best):
+            best = group
+    keep = [0.0] * (w * h)
+    for i in best:
+        keep[i] = A[i]
+    # the soft rim just outside the kept texels
+    for i in best:
+        x, y = i % w, i // w
+        for j in ((i - 1) if x > 0 else -1, (i + 1) if x < w - 1 else -1, i - w, i + w):
+            if 0 <= j < w * h and keep[j] == 0.0 and 0 < A[j] <= 0.05:
+                keep[j] = A[j]
+    return keep
+
+
+def wreck(source, cuts):
+    """cuts: for each piece, its left and right cut as (x at top, x at bottom) in design units, None at the
+    picture's edge."""
+    def maker(k):
+        def make():
+            folder, w, h, draw = PICS[source]
+            whole = Pic(w, h)
+            draw(whole)
+            cv = whole.image()
+            W, H = w * S, h * S
+            left, right = cuts[k]
+            lp = jagged(left[0], left[1], -20, H + 20, 7 * k + 1) if left else [(-20, -20), (-20, H + 20)]
+            rp = jagged(right[0], right[1], -20, H + 20, 7 * k + 5) if right else [(W + 20, -20), (W + 20, H + 20)]
+            f = poly(lp + list(reversed(rp))).f
+            n = w * h
+            A = [0.0] * n
+            for y in range(h):
+                for x in range(w):
+                    i = y * w + x
+                    a = cv.a[i]
+                    if a <= 0:
+                        continue
+                    d = f((x + 0.5) * S, (y + 0.5) * S) / S  # texels, negative inside the piece
+                    cov = 1.0 if d <= -0.5 else 0.0 if d >= 0.5 else 0.5 - d
+                    if cov <= 0:
+                        continue
+                    r, g, b = cv.r[i] / a, cv.g[i] / a, cv.b[i] / a
+                    # soot all over, heavier towards the torn edge, and a dark line along it
+                    burn = 0.22 + 0.12 * noise(x // 4, y // 4, 40 + k) + 0.4 * max(0.0, 1.0 + d / 5.0)
+                    if d > -1.2:
+                        burn = 0.8
+                    r, g, b = r * (1 - burn) + 0.1 * burn, g * (1 - burn) + 0.09 * burn, b * (1 - burn) + 0.08 * burn
+                    A[i] = a * cov
+                    cv.r[i], cv.g[i], cv.b[i] = r * A[i], g * A[i], b * A[i]
+            cv.a = keep_largest(A, w, h)
+            A = cv.a
+            xs = [i % w for i in range(n) if A[i] > 0.004]
+            ys = [i // w for i in range(n) if A[i] > 0.004]
+            x0, x1, y0, y1 = min(xs), max(xs) + 1, min(ys), max(ys) + 1
+            rows = [row[x0:x1] for row in cv.rows()[y0:y1]]
+            return x1 - x0, y1 - y0, rows, {"origin": [-x0, -y0]}
+
+        return make
+
+    for k in range(len(cuts)):
+        RAW["%sPiece%d" % (source, k + 1)] = (PICS[source][0], maker(k))
+
+
+wreck("AirPlane", [(None, (340, 300)), ((340, 300), (800, 780)), ((800, 780), None)])
+wreck("Helicopter", [(None, (400, 420)), ((400, 420), (700, 690)), ((700, 690), None)])
+wreck("BombDrone", [(None, (110, 120)), ((110, 120), (210, 200)), ((210, 200), None)])
+wreck("MolotovDrone", [(None, (110, 120)), ((110, 120), (210, 200)), ((210, 200), None)])
 
 
 # ---------------------------------------------------------------- output
 
 
 def render(name):
+    if name in RAW:
+        folder, make = RAW[name]
+        w, h, rows, points = make()
+        return name, folder, w, h, points, rows
     folder, w, h, draw = PICS[name]
     a = Pic(w, h)
     draw(a)
@@ -1666,9 +1823,9 @@ def main():
     parser.add_argument("--only", nargs="*", help="picture names")
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
     args = parser.parse_args()
-    names = list(PICS)
+    names = list(PICS) + list(RAW)
     if args.only:
-        unknown = set(args.only) - set(PICS)
+        unknown = set(args.only) - set(names)
         if unknown:
             parser.error("unknown pictures: " + ", ".join(sorted(unknown)))
         names = [n for n in names if n in args.only]

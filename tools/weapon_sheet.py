@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """A contact sheet of the weapon, explosive, machine and effect pictures, for looking at them.
 
-Every picture from the folders' art.json lists, at 1x and 2x, on a light and on a dark ground, its
-named points marked on the 2x copy (a cross; the "grip" also gets a ring the width of a humanoid's
-hand). Writes one sheet per folder next to --out (sheet-Weapons.png, ...). Not a resource.
+Every picture from the folders' art.json lists, at 1x and 2x (--zoom), on a light and on a dark ground, its
+named points marked on the larger copy (a cross; the "grip" also gets a ring the width of a
+humanoid's hand). Writes one sheet per folder next to --out (sheet-Weapons.png, ...). Not a resource.
 
     tools/weapon_sheet.py --out /work/shots/weaponart/sheet.png [--root resources/Sprites] [--only Pistol ...]
+    tools/weapon_sheet.py --out ... --scene   # also sheet-scene.png: each weapon in a figure's hand
 """
 import argparse
 import json
@@ -119,20 +120,20 @@ class Sheet:
             self.put(int(round(cx + r * math.cos(t))), int(round(cy + r * math.sin(t))), c)
 
 
-def sheet_for(root, folder, only):
+def sheet_for(root, folder, only, width=1800, zoom=2):
     book = json.load(open(os.path.join(root, FOLDERS[folder], "art.json")))["pictures"]
     names = [n for n in book if not only or n in only]
     cells = []
     for n in names:
         w, h, rows = read_png(os.path.join(root, FOLDERS[folder], n + ".png"))
         cells.append((n, w, h, rows, book[n]["points"]))
-    pad, width = 8, 1800
+    pad = 8
     x = y = pad
     row_h = 0
     placed = []
     for n, w, h, rows, pts in cells:
-        half = 3 * w + 3 * pad  # 1x and 2x on one ground
-        cw, ch = 2 * half, 2 * h + 2 * pad + 8
+        half = (1 + zoom) * w + 3 * pad  # 1x and zoomed on one ground
+        cw, ch = 2 * half, zoom * h + 2 * pad + 8
         if x + cw > width:
             x, y, row_h = pad, y + row_h + pad, 0
         placed.append((x, y, n, w, h, rows, pts, half))
@@ -142,16 +143,107 @@ def sheet_for(root, folder, only):
     for x, y, n, w, h, rows, pts, half in placed:
         for k, bg in enumerate((LIGHT, DARKBG)):
             gx = x + k * half
-            sh.box(gx, y + 8, half, 2 * h + 2 * pad, bg)
+            sh.box(gx, y + 8, half, zoom * h + 2 * pad, bg)
             sh.blit(rows, gx + pad, y + 8 + pad, 1)
             ox, oy = gx + 2 * pad + w, y + 8 + pad
-            sh.blit(rows, ox, oy, 2)
+            sh.blit(rows, ox, oy, zoom)
             for pn, (px, py) in pts.items():
                 c = MARKS.get(pn, OTHER_MARK)
-                sh.cross(int(ox + px * 2), int(oy + py * 2), c)
+                sh.cross(int(ox + px * zoom), int(oy + py * zoom), c)
                 if pn == "grip":
-                    sh.circle(ox + px * 2, oy + py * 2, HAND, c)
+                    sh.circle(ox + px * zoom, oy + py * zoom, HAND * zoom / 2, c)
         sh.text(x, y + 1, n)
+    return sh
+
+
+# ---------------------------------------------------------------- a scene: weapons in hand, at game size
+
+SKY_TOP, SKY_BOTTOM, GROUND = (154, 200, 232), (203, 228, 239), (152, 190, 163)
+MANNEQUIN = (120, 128, 142)
+BLADES = {"LightSaber": "Blue", "GreenLightSaber": "Green", "YellowLightSaber": "Yellow",
+          "PurpleLightSaber": "Purple", "RedLightSaber": "Red", "TwinLightSaber": "Orange"}
+
+
+def load(root, folder, name):
+    w, h, rows = read_png(os.path.join(root, FOLDERS[folder], name + ".png"))
+    book = json.load(open(os.path.join(root, FOLDERS[folder], "art.json")))["pictures"]
+    return rows, book[name]["points"]
+
+
+def mirrored(rows):
+    return [list(reversed(r)) for r in rows]
+
+
+def blit_at(sh, rows, pts, point, x, y, flip=False):
+    """Draws rows so that its named point lands on (x, y)."""
+    px, py = pts[point]
+    if flip:
+        rows, px = mirrored(rows), len(rows[0]) - px
+    sh.blit(rows, int(round(x - px)), int(round(y - py)), 1)
+
+
+def mannequin(sh, x, foot):
+    """A plain figure 1.6 units tall facing right, its arm held out; returns the hand's centre."""
+    u = PPU
+    head_r, top = 0.12 * u, foot - 1.6 * u
+    for yy in range(int(top), int(top + 2 * head_r)):
+        for xx in range(int(x - head_r), int(x + head_r) + 1):
+            if (xx - x) ** 2 + (yy - top - head_r) ** 2 <= head_r ** 2:
+                sh.put(xx, yy, MANNEQUIN)
+    sh.box(int(x - 0.11 * u), int(top + 2 * head_r + 4), int(0.22 * u), int(0.6 * u), MANNEQUIN)
+    for dx in (-0.08, 0.03):
+        sh.box(int(x + dx * u), int(top + 2 * head_r + 4 + 0.6 * u), int(0.07 * u), int(foot - top - 2 * head_r - 4
+                                                                                         - 0.6 * u), MANNEQUIN)
+    sy = int(top + 2 * head_r + 14)
+    sh.box(int(x), sy, int(0.3 * u), int(0.07 * u), darker(MANNEQUIN))
+    hx, hy = x + 0.3 * u + HAND / 2, sy + 0.035 * u
+    return hx, hy
+
+
+def darker(c):
+    return tuple(int(v * 0.8) for v in c)
+
+
+def hand_over(sh, hx, hy):
+    r = HAND / 2
+    for yy in range(int(hy - r), int(hy + r) + 1):
+        for xx in range(int(hx - r), int(hx + r) + 1):
+            if (xx - hx) ** 2 + (yy - hy) ** 2 <= r * r:
+                sh.put(xx, yy, darker(MANNEQUIN), 0.85)
+
+
+def scene(root, names):
+    book = json.load(open(os.path.join(root, FOLDERS["Weapons"], "art.json")))["pictures"]
+    names = [n for n in (names or book) if n in book and "grip" in book[n]["points"]]
+    col_w, row_h, per_row = 300, 260, 6
+    rows_n = (len(names) + per_row - 1) // per_row
+    sh = Sheet(col_w * per_row, row_h * rows_n + 20)
+    for y in range(sh.h):
+        t = y % row_h / row_h
+        c = tuple(SKY_TOP[i] + (SKY_BOTTOM[i] - SKY_TOP[i]) * t for i in range(3))
+        if y % row_h > row_h - 22:
+            c = GROUND
+        for x in range(sh.w):
+            sh.px[y][x] = c
+    flash, fpts = load(root, "Effects", "muzzleFlash1")
+    for k, n in enumerate(names):
+        cx, foot = (k % per_row) * col_w + 60, (k // per_row) * row_h + row_h - 22
+        hx, hy = mannequin(sh, cx, foot)
+        rows, pts = load(root, "Weapons", n)
+        gx, gy = pts["grip"]
+        blit_at(sh, rows, pts, "grip", hx, hy)
+        if n in BLADES:
+            blade, bpts = load(root, "Weapons", "SaberBlade" + BLADES[n])
+            bx, by = pts["blade"]
+            blit_at(sh, blade, bpts, "base", hx - gx + bx, hy - gy + by)
+            if "blade2" in pts:
+                b2x, b2y = pts["blade2"]
+                blit_at(sh, blade, bpts, "base", hx - gx + b2x, hy - gy + b2y, flip=True)
+        elif "muzzle" in pts:
+            mx, my = pts["muzzle"]
+            blit_at(sh, flash, fpts, "origin", hx - gx + mx, hy - gy + my)
+        hand_over(sh, hx, hy)
+        sh.text(cx - 40, foot + 8, n)
     return sh
 
 
@@ -161,14 +253,22 @@ def main():
     parser.add_argument("--out", required=True)
     parser.add_argument("--root", default=os.path.join(here, "..", "resources", "Sprites"))
     parser.add_argument("--only", nargs="*")
+    parser.add_argument("--width", type=int, default=1800, help="sheet width in texels")
+    parser.add_argument("--zoom", type=int, default=2, help="size of the marked copy")
+    parser.add_argument("--scene", action="store_true", help="also the weapons in a figure's hand, at game size")
     args = parser.parse_args()
     stem, ext = os.path.splitext(args.out)
     os.makedirs(os.path.dirname(os.path.abspath(args.out)), exist_ok=True)
     for folder in FOLDERS:
         if not os.path.exists(os.path.join(args.root, FOLDERS[folder], "art.json")):
             continue
-        sh = sheet_for(args.root, folder, args.only)
+        sh = sheet_for(args.root, folder, args.only, args.width, args.zoom)
         out = stem + "-" + folder + (ext or ".png")
+        write_png(out, sh.w, sh.h, [[c + (255,) for c in row] for row in sh.px])
+        print("wrote", out)
+    if args.scene:
+        sh = scene(args.root, args.only)
+        out = stem + "-scene" + (ext or ".png")
         write_png(out, sh.w, sh.h, [[c + (255,) for c in row] for row in sh.px])
         print("wrote", out)
 
