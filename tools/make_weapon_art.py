@@ -21,7 +21,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_art import noise, write_png  # noqa: E402
-from make_ui_art import (INK, WHITE, Art, Grad, Radial, Vol, arc, bezier, blend, box, circle, col,  # noqa: E402
+from make_ui_art import (INK, OUTLINE_ALPHA, WHITE, Art, Canvas, Grad, Radial, Vol, arc, bezier, blend, box, circle, col,  # noqa: E402
                          cut, darken, ellipse, grow, inter, lighten, move, path, poly, rect, ring, seg,
                          smooth, star, turn, union)
 
@@ -53,8 +53,25 @@ FIRE_HI = "#ffe27a"
 FIRE_LO = "#ff6a1e"
 
 
+MARGIN = 24      # texels of room round a picture's frame while drawing; it is then cropped to what shows
+TILES = set()    # pictures that tile along x keep their frame exactly
+
+
+class Shifted:
+    """A paint laid out for the frame, used on a canvas whose frame starts d design units in."""
+
+    def __init__(self, paint, d):
+        self.paint, self.d = paint, d
+
+    def bind(self, shape):
+        d = self.d
+        inner = self.paint.bind(move(shape, -d, -d))
+        return lambda x, y, dist: inner(x - d, y - d, dist)
+
+
 class Pic(Art):
-    """A world picture of w x h texels drawn in design units (S per texel), with named points."""
+    """A world picture laid out in a frame of w x h texels, drawn in design units (S per texel), with
+    named points."""
 
     def __init__(self, w, h):
         super().__init__(w * S)
@@ -64,10 +81,54 @@ class Pic(Art):
 
     def pt(self, name, x, y):
         """A named point given in design units."""
-        self.points[name] = [round(x / S, 2), round(y / S, 2)]
+        self.points[name] = [x / S, y / S]
 
-    def image(self):
-        return Art.render(self, self.w, self.h)
+    def canvas(self, margin):
+        """Everything drawn on a canvas `margin` texels larger than the frame on every side."""
+        d = margin * S
+        cv = Canvas(self.w + 2 * margin, self.h + 2 * margin, 1.0 / S)
+
+        def shift(op):
+            kind, shape = op[0], move(op[1], d, d) if d else op[1]
+            if kind in ("part", "fill") and d and hasattr(op[2], "bind"):
+                return (kind, shape, Shifted(op[2], d)) + op[3:]
+            return (kind, shape) + op[2:]
+
+        for op in self.under:
+            self._do(cv, shift(op))
+        if self.sil and self.outline > 0:
+            grown = [grow(move(s, d, d) if d else s, self.outline) for s in self.sil]
+            cv.paint_cover(cv.cover(grown), self.ink, OUTLINE_ALPHA)
+        for op in self.ops:
+            self._do(cv, shift(op))
+        return cv
+
+
+def content_box(cv, alpha=None):
+    """The smallest box holding every texel that shows, grown by one clear texel on each side."""
+    a = cv.a if alpha is None else alpha
+    w, h = cv.w, cv.h
+    xs = [i % w for i in range(w * h) if a[i] * 255.0 >= 0.5]
+    ys = [i // w for i in range(w * h) if a[i] * 255.0 >= 0.5]
+    return min(xs) - 1, min(ys) - 1, max(xs) + 2, max(ys) + 2
+
+
+def cropped(rows, x0, y0, x1, y1):
+    """rows cut to the box; texels outside the canvas come out clear."""
+    h, w = len(rows), len(rows[0])
+    return [[rows[y][x] if 0 <= x < w and 0 <= y < h else (0, 0, 0, 0) for x in range(x0, x1)] for y in range(y0, y1)]
+
+
+def finish(name, a):
+    """(w, h, rows, points) of a drawn picture: cropped to what shows unless it tiles."""
+    if name in TILES:
+        cv = a.canvas(0)
+        pts = {k: [round(v[0], 2), round(v[1], 2)] for k, v in a.points.items()}
+        return a.w, a.h, cv.rows(), pts
+    cv = a.canvas(MARGIN)
+    x0, y0, x1, y1 = content_box(cv)
+    pts = {k: [round(v[0] + MARGIN - x0, 2), round(v[1] + MARGIN - y0, 2)] for k, v in a.points.items()}
+    return x1 - x0, y1 - y0, cropped(cv.rows(), x0, y0, x1, y1), pts
 
 
 PICS = {}  # name -> (folder, w, h, draw)
@@ -296,7 +357,7 @@ def sci_body(a, c, x1=170, y0=46, y1=84):
 
 @pic("Weapons", "LazeGun", 66, 34)
 def laze_gun(a):
-    a.glow(rect(206, 62, 262, 70), "#ff3a3a", 5, 0.7)
+    a.glow(rect(206, 62, 262, 70), "#ff3a3a", 12, 0.8)
     a.part(rect(200, 60, 262, 72, 5), Grad((200, 0), (262, 0), [(0, "#ffffff"), (1, "#ff5a4a")]), line=2)
     trigger(a, 104, 94, 10)
     grip(a, 54, 84, 32, 46, 12, DARK)
@@ -314,7 +375,7 @@ def laze_gun(a):
 def exaggeration_gun(a):
     sci_body(a, BLUE, 170, 50, 90)
     a.part(poly([(160, 60), (218, 30), (236, 30), (236, 128), (218, 128), (160, 90)], 4), metal("#7a8aa8"))
-    a.glow(ellipse(240, 79, 6, 40), CYAN, 8, 0.6)
+    a.glow(ellipse(240, 79, 6, 40), CYAN, 16, 0.7)
     a.part(ellipse(240, 79, 9, 42), Radial(240, 79, 42, [(0, "#ffffff"), (1, CYAN)]), line=2.5)
     a.part(union(seg(186, 14, 206, 14, 3.5), seg(196, 4, 196, 24, 3.5)), col("#7aff8a"), line=2, sil=False)
     a.pt("grip", 70, 110)
@@ -325,7 +386,7 @@ def exaggeration_gun(a):
 def minimize_gun(a):
     sci_body(a, "#d8489a", 170, 46, 86)
     a.part(poly([(160, 50), (230, 62), (230, 80), (160, 92)], 4), metal("#7a8aa8"))
-    a.glow(circle(238, 71, 7), "#ff9cf3", 9, 0.8)
+    a.glow(circle(238, 71, 7), "#ff9cf3", 16, 0.85)
     a.part(circle(238, 71, 7), Radial(236, 69, 8, [(0, "#ffffff"), (1, "#ffc8f0")]), line=2)
     a.part(seg(184, 24, 208, 24, 3.5), col("#ff7ab8"), line=2, sil=False)
     a.pt("grip", 70, 106)
@@ -351,7 +412,7 @@ def magic_wand(a):
 @pic("Weapons", "GravityGun", 80, 40)
 def gravity_gun(a):
     orange = col(ORANGE)
-    a.glow(circle(286, 74, 12), "#b04fff", 12, 0.8)
+    a.glow(circle(286, 74, 12), "#b04fff", 20, 0.85)
     trigger(a, 94, 104, 10)
     grip(a, 52, 94, 30, 50, 12, BLACK)
     for ang in (-38, 0, 38):
@@ -602,7 +663,7 @@ def reaper(a):
 @pic("Weapons", "SmelterHammer", 118, 44)
 def smelter_hammer(a):
     handle(a, 10, 376, 88, 7, DARK_WOOD)
-    a.glow(box(420, 88, 38, 66, 6), "#ff8a1e", 10, 0.55)
+    a.glow(box(420, 88, 38, 66, 6), "#ff8a1e", 14, 0.6)
     head = a.part(box(420, 88, 40, 72, 8), Grad((0, 160), (0, 16), [(0, DARK), (0.45, "#7a4a3a"), (1, "#ff8a1e")]))
     for y in (36, 136):
         a.add(rect(382, y, 458, y + 6, 2), col(FIRE_HI), 0.9)
@@ -626,7 +687,7 @@ def storm_hammer(a):
     for y in (30, 118):
         a.add(rect(170, y, 254, y + 6, 1), col(LIGHT_STEEL) if y < 80 else col("#5a606e"))
     b = bolt_shape(212, 80, 2.2)
-    a.glow(b, "#bff4ff", 6, 0.8, behind=False)
+    a.glow(b, "#bff4ff", 12, 0.8, behind=False)
     a.add(b, col("#e8faff"))
     a.shine(head, 0.45)
     a.pt("grip", 80, 80)
@@ -736,7 +797,7 @@ def electric_rod(a):
     for pts in (((236, 38), (256, 24), (276, 38), (300, 18), (320, 36), (346, 16)),
                 ((240, 66), (262, 82), (284, 66), (306, 88), (330, 70), (352, 90))):
         z = path(list(pts), 2.2)
-        a.glow(z, CYAN, 5, 0.7, behind=False)
+        a.glow(z, CYAN, 10, 0.75, behind=False)
         a.add(z, col("#e8faff"))
     a.pt("grip", 100, 52)
     a.pt("tip", 408, 52)
@@ -745,7 +806,7 @@ def electric_rod(a):
 @pic("Weapons", "NeoSaber", 118, 26)
 def neo_saber(a):
     blade = poly([(160, 38), (410, 38), (466, 52), (410, 66), (160, 66)], 2)
-    a.glow(blade, "#ff4fd8", 9, 0.7)
+    a.glow(blade, "#ff4fd8", 24, 0.75)
     a.part(blade, Grad((160, 0), (466, 0), [(0, CYAN), (1, "#ff7ae8")]))
     a.add(seg(166, 52, 420, 52, 3.2), WHITE, 0.95)
     for sgn in (-1, 1):
@@ -811,20 +872,20 @@ def saber_blade(colour):
     and a soft glow of the same colour round it."""
     def draw(a):
         c = col(SABER_COLOURS[colour])
-        x0, x1, y = 10, 10 + SABER_BLADE, 48
-        shell = seg(x0, y, x1, y, 12)
-        a.glow(shell, c, 9, 0.8)
-        a.add(shell, lighten(c, 0.15))
-        a.add(seg(x0, y, x1, y, 7.5), lighten(c, 0.7), 0.9)
-        a.add(seg(x0, y, x1, y, 4.5), WHITE)
+        x0, x1, y = 10, 10 + SABER_BLADE, 64
+        shell = seg(x0, y, x1, y, 14)
+        a.glow(shell, c, 36, 0.85)
+        a.add(shell, lighten(c, 0.1))
+        a.add(seg(x0, y, x1, y, 9), lighten(c, 0.65), 0.95)
+        a.add(seg(x0, y, x1, y, 5), WHITE)
         a.pt("base", x0, y)
-        a.pt("tip", x1 + 12, y)
+        a.pt("tip", x1 + 14, y)
 
     return draw
 
 
 for _c in SABER_COLOURS:
-    PICS["SaberBlade" + _c] = ("Weapons", 124, 24, saber_blade(_c))
+    PICS["SaberBlade" + _c] = ("Weapons", 124, 32, saber_blade(_c))
 
 
 
@@ -1199,7 +1260,7 @@ def thorn_wheel(a):
 
 @pic("Machines", "FreezeTrap", 64, 40)
 def freeze_trap(a):
-    a.glow(ellipse(128, 120, 110, 24), "#9fe4ff", 10, 0.6)
+    a.glow(ellipse(128, 120, 110, 24), "#9fe4ff", 16, 0.65)
     a.part(ellipse(128, 136, 118, 20), metal("#6b7385", 0.3, 0.2))
     a.part(ellipse(128, 124, 100, 14), metal("#8fa1b5", 0.3, 0.2), line=2.5, sil=False)
     for x, y, w, h, ang in ((78, 82, 22, 48, -22), (180, 86, 20, 42, 24), (128, 66, 26, 62, 0)):
@@ -1332,23 +1393,25 @@ def bullet(a):
 
 
 def streak(a, x0, x1, y, r, head, tail, core=WHITE):
-    """A light streak with a bright head at x1 fading out towards x0."""
+    """A light streak with a bright head at x1 fading out towards x0; its coloured rim keeps it
+    visible against a pale sky."""
     s = seg(x0, y, x1, y, 0.2, r)
-    a.glow(s, col(tail), r * 0.5, 0.7)
-    a.add(s, Grad((x0, 0), (x1, 0), [(0, col(tail, 0)), (0.6, col(tail, 200)), (1, col(head))]))
+    a.glow(s, col(tail), r * 0.4, 0.8)
+    a.add(grow(s, 2), Grad((x0, 0), (x1, 0), [(0, col(tail, 0)), (0.5, col(tail, 160)), (1, darken(col(tail), 0.2))]))
+    a.add(s, Grad((x0, 0), (x1, 0), [(0, col(tail, 0)), (0.6, col(tail, 230)), (1, col(head))]))
     a.add(seg(x0 + (x1 - x0) * 0.45, y, x1, y, 0.1, r * 0.55), Grad((x0 + (x1 - x0) * 0.45, 0), (x1, 0),
                                                                    [(0, col(core, 0)), (1, col(core))]))
 
 
 @pic("Effects", "tracer", 48, 8)
 def tracer(a):
-    streak(a, 4, 184, 16, 6, "#fff6c8", "#ffb43a")
+    streak(a, 4, 184, 16, 7, "#fff6c8", "#ff9a1e")
     a.pt("head", 184, 16)
 
 
 @pic("Effects", "sniperTracer", 96, 8)
 def sniper_tracer(a):
-    streak(a, 4, 376, 16, 5.5, "#ffffff", "#9fe4ff")
+    streak(a, 4, 376, 16, 6.5, "#ffffff", "#3aa8ff")
     a.pt("head", 376, 16)
 
 
@@ -1368,11 +1431,12 @@ def bolt(a):
     a.pt("centre", 96, 20)
 
 
-@pic("Effects", "flare", 20, 20)
+@pic("Effects", "flare", 24, 24)
 def flare(a):
-    a.glow(circle(40, 40, 10), "#ff5a4a", 26, 0.9)
-    a.add(circle(40, 40, 12), Radial(38, 38, 13, [(0, "#ffffff"), (0.5, "#ffd0c0"), (1, "#ff5a4a")]))
-    a.pt("centre", 40, 40)
+    a.glow(circle(48, 48, 14), "#ff3a2a", 30, 0.95)
+    a.add(star(48, 48, 40, 10, 4, -45, 1), col("#ffb0a0"), 0.8)
+    a.add(circle(48, 48, 16), Radial(46, 46, 17, [(0, "#ffffff"), (0.45, "#ffd0c0"), (1, "#ff3a2a")]))
+    a.pt("centre", 48, 48)
 
 
 @pic("Effects", "rocket", 36, 14)
@@ -1396,7 +1460,7 @@ def flame_tongue(x0, x1, y, r):
 @pic("Effects", "rocketFlame", 26, 14)
 def rocket_flame(a):
     outer = flame_tongue(4, 100, 28, 18)
-    a.glow(outer, "#ffb43a", 6, 0.7)
+    a.glow(outer, "#ffb43a", 10, 0.75)
     a.add(outer, Grad((4, 0), (100, 0), [(0, col("#ff6a1e", 0)), (0.35, col(FIRE_LO, 220)), (1, col(FIRE_HI))]))
     a.add(flame_tongue(44, 100, 28, 9), Grad((44, 0), (100, 0), [(0, col("#ffffff", 0)), (1, col("#ffffff"))]))
     a.pt("nozzle", 100, 28)
@@ -1414,11 +1478,37 @@ def laser_beam(a):
     a.pt("centre", 0, 28)
 
 
+TILES.add("laserBeam")
+
+
+def beam_segment(c, core_c="#ffffff", glow=16):
+    """A beam's cross-section, the same in every column, so the picture tiles along x."""
+    def draw(a):
+        c0 = col(c)
+
+        def band(hh):
+            return rect(-8, 32 - hh, 72, 32 + hh)
+        a.glow(band(8), c0, glow, 0.8)
+        a.add(band(9), lighten(c0, 0.1))
+        a.add(band(5.5), lighten(c0, 0.65), 0.95)
+        a.add(band(3), col(core_c))
+        a.pt("centre", 0, 32)
+
+    return draw
+
+
+PICS["magicBeam"] = ("Effects", 16, 16, beam_segment("#ffb43a", "#fffbe0"))
+TILES.add("magicBeam")
+for _c, _v in SABER_COLOURS.items():
+    PICS["saberBeam" + _c] = ("Effects", 16, 16, beam_segment(_v))
+    TILES.add("saberBeam" + _c)
+
+
 @pic("Effects", "soundWave", 64, 64)
 def sound_wave(a):
     for r, w, al in ((112, 9, 0.95), (84, 7, 0.7), (58, 5, 0.45)):
         rg = ring(128, 128, r, w)
-        a.glow(rg, CYAN, 6, 0.5 * al)
+        a.glow(rg, CYAN, 10, 0.55 * al)
         a.add(rg, col("#c8faff"), al)
         a.add(ring(128, 128, r, w * 0.4), WHITE, al)
     a.pt("centre", 128, 128)
@@ -1477,8 +1567,8 @@ def magic_spark(a):
 
 @pic("Effects", "gravityOrb", 24, 24)
 def gravity_orb(a):
-    a.glow(circle(48, 48, 20), "#b04fff", 18, 0.8)
-    a.add(circle(48, 48, 22), Radial(44, 44, 24, [(0, "#ffffff"), (0.4, "#d88cff"), (1, "#7a2fb0")]))
+    a.glow(circle(48, 48, 24), "#b04fff", 20, 0.9)
+    a.add(circle(48, 48, 24), Radial(44, 44, 26, [(0, "#ffffff"), (0.4, "#d88cff"), (1, "#6a1fa0")]))
     for k in range(3):
         a.add(arc(48, 48, 32, 3, k * 120, k * 120 + 70), col("#e8c8ff"), 0.9)
     a.pt("centre", 48, 48)
@@ -1535,7 +1625,7 @@ def wall_spark(a):
         ln = 34 + 14 * noise(i, 5, 9)
         rays.append(seg(48, 56, 48 + ln * math.cos(ang), 56 + ln * math.sin(ang), 3, 0.6))
     r = union(*rays)
-    a.glow(r, "#ffb43a", 6, 0.8)
+    a.glow(r, "#ffb43a", 10, 0.8)
     a.add(r, col("#fff1b0"))
     a.add(circle(48, 56, 8), WHITE)
     a.pt("centre", 48, 56)
@@ -1756,39 +1846,39 @@ def wreck(source, cuts):
             folder, w, h, draw = PICS[source]
             whole = Pic(w, h)
             draw(whole)
-            cv = whole.image()
+            cv = whole.canvas(MARGIN)
+            wx0, wy0, _, _ = content_box(cv)  # where the whole picture's crop starts
+            d = MARGIN * S
             W, H = w * S, h * S
             left, right = cuts[k]
-            lp = jagged(left[0], left[1], -20, H + 20, 7 * k + 1) if left else [(-20, -20), (-20, H + 20)]
-            rp = jagged(right[0], right[1], -20, H + 20, 7 * k + 5) if right else [(W + 20, -20), (W + 20, H + 20)]
-            f = poly(lp + list(reversed(rp))).f
-            n = w * h
+            lp = jagged(left[0], left[1], -d, H + d, 7 * k + 1) if left else [(-d, -d), (-d, H + d)]
+            rp = jagged(right[0], right[1], -d, H + d, 7 * k + 5) if right else [(W + d, -d), (W + d, H + d)]
+            f = move(poly(lp + list(reversed(rp))), d, d).f
+            cw, ch = cv.w, cv.h
+            n = cw * ch
             A = [0.0] * n
-            for y in range(h):
-                for x in range(w):
-                    i = y * w + x
+            for y in range(ch):
+                for x in range(cw):
+                    i = y * cw + x
                     a = cv.a[i]
                     if a <= 0:
                         continue
-                    d = f((x + 0.5) * S, (y + 0.5) * S) / S  # texels, negative inside the piece
-                    cov = 1.0 if d <= -0.5 else 0.0 if d >= 0.5 else 0.5 - d
+                    dist = f((x + 0.5) * S, (y + 0.5) * S) / S  # texels, negative inside the piece
+                    cov = 1.0 if dist <= -0.5 else 0.0 if dist >= 0.5 else 0.5 - dist
                     if cov <= 0:
                         continue
                     r, g, b = cv.r[i] / a, cv.g[i] / a, cv.b[i] / a
                     # soot all over, heavier towards the torn edge, and a dark line along it
-                    burn = 0.22 + 0.12 * noise(x // 4, y // 4, 40 + k) + 0.4 * max(0.0, 1.0 + d / 5.0)
-                    if d > -1.2:
+                    burn = 0.22 + 0.12 * noise(x // 4, y // 4, 40 + k) + 0.4 * max(0.0, 1.0 + dist / 5.0)
+                    if dist > -1.2:
                         burn = 0.8
                     r, g, b = r * (1 - burn) + 0.1 * burn, g * (1 - burn) + 0.09 * burn, b * (1 - burn) + 0.08 * burn
                     A[i] = a * cov
                     cv.r[i], cv.g[i], cv.b[i] = r * A[i], g * A[i], b * A[i]
-            cv.a = keep_largest(A, w, h)
-            A = cv.a
-            xs = [i % w for i in range(n) if A[i] > 0.004]
-            ys = [i // w for i in range(n) if A[i] > 0.004]
-            x0, x1, y0, y1 = min(xs), max(xs) + 1, min(ys), max(ys) + 1
-            rows = [row[x0:x1] for row in cv.rows()[y0:y1]]
-            return x1 - x0, y1 - y0, rows, {"origin": [-x0, -y0]}
+            cv.a = keep_largest(A, cw, ch)
+            x0, y0, x1, y1 = content_box(cv)
+            rows = cropped(cv.rows(), x0, y0, x1, y1)
+            return x1 - x0, y1 - y0, rows, {"origin": [wx0 - x0, wy0 - y0]}
 
         return make
 
@@ -1813,7 +1903,8 @@ def render(name):
     folder, w, h, draw = PICS[name]
     a = Pic(w, h)
     draw(a)
-    return name, folder, w, h, a.points, a.image().rows()
+    w, h, rows, points = finish(name, a)
+    return name, folder, w, h, points, rows
 
 
 def main():

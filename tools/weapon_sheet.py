@@ -164,6 +164,24 @@ BLADES = {"LightSaber": "Blue", "GreenLightSaber": "Green", "YellowLightSaber": 
           "PurpleLightSaber": "Purple", "RedLightSaber": "Red", "TwinLightSaber": "Orange"}
 
 
+# what each gun puts out, for the scene: (picture, its anchor point, offset from the muzzle)
+_BULLETS = (("tracer", "head", 80, 0), ("bullet", "centre", 130, 0))
+SHOTS = {
+    "Pistol": _BULLETS, "MachineGun": _BULLETS + (("bullet", "centre", 160, 0),), "Riffle": _BULLETS,
+    "GatlingGun": _BULLETS + (("tracer", "head", 150, 0),),
+    "ShotGun": tuple(("pellet", "centre", 40 + 9 * k, (k - 2) * 3) for k in range(5)),
+    "SniperRifle": (("sniperTracer", "head", 150, 0),),
+    "Crossbow": (("bolt", "tip", 90, 0),), "FlareGun": (("flare", "centre", 70, -6),),
+    "RocketGun": (("rocket", "nose", 110, 0), ("rocketFlame", "nozzle", 110 - 36, 0)),
+    "LazeGun": (("laserBeam", "centre", 0, 0),), "MrToots": (("laserBeam", "centre", 0, 0),),
+    "MagicWand": tuple(("magicSpark", "centre", 14 + 16 * k, (-1) ** k * 3) for k in range(5)),
+    "GravityGun": (("gravityOrb", "centre", 60, 0),), "SoundGun": (("soundWave", "centre", 36, 0),),
+    "ExaggerationGun": (("resizeGrow", "origin", 0, 0),), "MinimizeGun": (("resizeShrink", "origin", 0, 0),),
+    "FlameGun": tuple(("flameJet", "centre", 12 + 20 * k, -k * 2) for k in range(4)),
+}
+NO_FLASH = {"LazeGun", "MrToots", "MagicWand", "ExaggerationGun", "MinimizeGun", "FlameGun", "SoundGun", "Crossbow"}
+
+
 def load(root, folder, name):
     w, h, rows = read_png(os.path.join(root, FOLDERS[folder], name + ".png"))
     book = json.load(open(os.path.join(root, FOLDERS[folder], "art.json")))["pictures"]
@@ -241,9 +259,91 @@ def scene(root, names):
                 blit_at(sh, blade, bpts, "base", hx - gx + b2x, hy - gy + b2y, flip=True)
         elif "muzzle" in pts:
             mx, my = pts["muzzle"]
-            blit_at(sh, flash, fpts, "origin", hx - gx + mx, hy - gy + my)
+            mx, my = hx - gx + mx, hy - gy + my
+            for shot, anchor, dx, dy in SHOTS.get(n, ()):
+                srows, spts = load(root, "Effects", shot)
+                if shot == "laserBeam":  # tiles along the beam
+                    for t in range(0, 190, len(srows[0])):
+                        blit_at(sh, srows, spts, anchor, mx + dx + t, my + dy)
+                    continue
+                blit_at(sh, srows, spts, anchor, mx + dx, my + dy)
+            if n not in NO_FLASH:
+                blit_at(sh, flash, fpts, "origin", mx, my)
         hand_over(sh, hx, hy)
         sh.text(cx - 40, foot + 8, n)
+    return sh
+
+
+
+def blit_scaled(sh, rows, cx, cy, size, alpha=1.0, tint=None):
+    """Draws rows scaled (bilinear) so its width is `size` texels, centred on (cx, cy)."""
+    h0, w0 = len(rows), len(rows[0])
+    k = size / w0
+    w1, h1 = max(1, int(w0 * k)), max(1, int(h0 * k))
+    x0, y0 = int(cx - w1 / 2), int(cy - h1 / 2)
+    for y in range(h1):
+        fy = min(h0 - 1.0, max(0.0, (y + 0.5) / k - 0.5))
+        iy = int(fy)
+        ty = fy - iy
+        iy1 = min(h0 - 1, iy + 1)
+        for x in range(w1):
+            fx = min(w0 - 1.0, max(0.0, (x + 0.5) / k - 0.5))
+            ix = int(fx)
+            tx = fx - ix
+            ix1 = min(w0 - 1, ix + 1)
+            acc = [0.0] * 4
+            for (yy, xx, wgt) in ((iy, ix, (1 - tx) * (1 - ty)), (iy, ix1, tx * (1 - ty)), (iy1, ix, (1 - tx) * ty),
+                                  (iy1, ix1, tx * ty)):
+                r, g, b, a = rows[yy][xx]
+                acc[0] += r * a * wgt
+                acc[1] += g * a * wgt
+                acc[2] += b * a * wgt
+                acc[3] += a * wgt
+            if acc[3] <= 0.5:
+                continue
+            c = (acc[0] / acc[3], acc[1] / acc[3], acc[2] / acc[3])
+            if tint:
+                c = tuple(c[i] * tint[i] / 255.0 for i in range(3))
+            sh.put(x0 + x, y0 + y, c, acc[3] / 255.0 * alpha)
+
+
+def blasts(root):
+    """A grenade's, a bomb's and a nuclear bomb's blast laid out from their pictures at game size (128
+    texels a unit) beside a figure: fire, flash, shock ring, smoke, chips and sparks in proportion to the
+    blast radius."""
+    pic = {n: load(root, "Effects", n)[0] for n in ("explosionFlash", "fireball", "shockRing", "smoke1", "smoke2",
+                                                    "smoke3", "debris1", "debris2", "debris3", "debris4",
+                                                    "fireworkSparkGold", "nuclearFireball", "mushroomCloud")}
+    sh = Sheet(1800, 1400)
+    for y in range(sh.h):
+        t = y / sh.h
+        c = tuple(SKY_TOP[i] + (SKY_BOTTOM[i] - SKY_TOP[i]) * t for i in range(3))
+        for x in range(sh.w):
+            sh.px[y][x] = c if y < sh.h - 40 else GROUND
+    ground = sh.h - 40
+    u = PPU
+    for cx, radius, name in ((330, 1.05, "grenade"), (800, 1.2, "bomb")):
+        cy = ground - 1.0 * u
+        mannequin(sh, cx - 1.6 * u, ground)
+        for k, (dx, dy) in enumerate(((-0.5, -0.3), (0.45, -0.45), (0.05, -0.8))):
+            blit_scaled(sh, pic["smoke%d" % (k + 1)], cx + dx * radius * u, cy + dy * radius * u, 1.0 * radius * u, 0.9)
+        blit_scaled(sh, pic["fireball"], cx, cy, 1.3 * radius * u)
+        blit_scaled(sh, pic["explosionFlash"], cx, cy, 2.0 * radius * u, 0.85)
+        blit_scaled(sh, pic["shockRing"], cx, cy, 2.2 * radius * u, 0.9)
+        for k in range(10):
+            ang = k * 0.63
+            d = (0.55 + 0.04 * k) * radius * u
+            blit_scaled(sh, pic["debris%d" % (k % 4 + 1)], cx + d * math.cos(ang), cy + d * math.sin(ang), 10,
+                        tint=(110, 96, 84))
+            blit_scaled(sh, pic["fireworkSparkGold"], cx + 0.8 * d * math.cos(ang + 0.3),
+                        cy + 0.8 * d * math.sin(ang + 0.3), 12)
+        sh.text(cx - 20, ground + 14, name)
+    cx, radius = 1420, 5.0
+    mannequin(sh, cx - 3.2 * u, ground)
+    blit_scaled(sh, pic["mushroomCloud"], cx, ground - 4.9 * u, 8.0 * u)
+    blit_scaled(sh, pic["nuclearFireball"], cx, ground - 0.9 * u, 2.6 * u)
+    blit_scaled(sh, pic["shockRing"], cx, ground - 0.9 * u, 5.0 * u, 0.7)
+    sh.text(cx - 30, ground + 14, "nuclear bomb")
     return sh
 
 
@@ -269,6 +369,10 @@ def main():
     if args.scene:
         sh = scene(args.root, args.only)
         out = stem + "-scene" + (ext or ".png")
+        write_png(out, sh.w, sh.h, [[c + (255,) for c in row] for row in sh.px])
+        print("wrote", out)
+        sh = blasts(args.root)
+        out = stem + "-blasts" + (ext or ".png")
         write_png(out, sh.w, sh.h, [[c + (255,) for c in row] for row in sh.px])
         print("wrote", out)
 
