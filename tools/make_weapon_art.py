@@ -21,9 +21,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_art import noise, write_png  # noqa: E402
-from make_ui_art import (INK, OUTLINE_ALPHA, WHITE, Art, Canvas, Grad, Radial, Vol, arc, bezier, blend, box, circle, col,  # noqa: E402
-                         cut, darken, ellipse, grow, inter, lighten, move, path, poly, rect, ring, seg,
-                         smooth, star, turn, union)
+from make_ui_art import (INK, OUTLINE_ALPHA, WHITE, Art, Canvas, Grad, Radial, Vol, arc, bezier,  # noqa: E402
+                         box, circle, col, cut, darken, ellipse, grow, inter, lighten, move, path, poly, rect,
+                         ring, seg, smooth, star, turn, union)
 
 PPU = 128         # texels per world unit
 S = 4.0           # design units per texel
@@ -1275,7 +1275,8 @@ def freeze_trap(a):
 def cannon_body(a):
     """The carriage: two cheeks of planked wood bound with iron, its trail resting on the ground."""
     wood = col("#a0703e")
-    a.part(poly([(8, 196), (40, 168), (150, 150), (150, 190), (30, 214), (8, 214)], 5), Vol(darken(wood, 0.1), 0.25, 0.3))
+    a.part(poly([(8, 196), (40, 168), (150, 150), (150, 190), (30, 214), (8, 214)], 5),
+           Vol(darken(wood, 0.1), 0.25, 0.3))
     cheek = a.part(poly([(96, 206), (150, 84), (254, 70), (300, 104), (372, 206)], 8), Vol(wood, 0.25, 0.3))
     for y in (118, 150, 182):
         a.add(inter(rect(0, y - 1.5, 400, y + 1.5), grow(cheek, -2)), darken(wood, 0.35), 0.9)
@@ -1454,7 +1455,8 @@ def rocket_shot(a):
 
 def flame_tongue(x0, x1, y, r):
     """A flame lying along x: round at x1 (where it leaves the nozzle), a point at x0."""
-    return smooth(circle(x1 - r, y, r), poly([(x0, y), (x1 - r * 1.2, y - r * 0.9), (x1 - r * 1.2, y + r * 0.9)]), r * 0.6)
+    return smooth(circle(x1 - r, y, r), poly([(x0, y), (x1 - r * 1.2, y - r * 0.9), (x1 - r * 1.2, y + r * 0.9)]),
+                  r * 0.6)
 
 
 @pic("Effects", "rocketFlame", 26, 14)

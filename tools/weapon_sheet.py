@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """A contact sheet of the weapon, explosive, machine and effect pictures, for looking at them.
 
-Every picture from the folders' art.json lists, at 1x and 2x (--zoom), on a light and on a dark ground, its
-named points marked on the larger copy (a cross; the "grip" also gets a ring the width of a
-humanoid's hand). Writes one sheet per folder next to --out (sheet-Weapons.png, ...). Not a resource.
+Every picture from the folders' art.json lists, at 1x and 2x (--zoom), on a light and on a dark
+ground, its named points marked on the larger copy (a cross; the "grip" also gets a ring the width
+of a humanoid's hand). Writes one sheet per folder next to --out (sheet-Weapons.png, ...). With
+--scene also: each weapon in a figure's hand with its shot or blade, a grenade's, a bomb's and a
+nuclear blast, and the machines of several pictures put together by their points. Not a resource.
 
     tools/weapon_sheet.py --out /work/shots/weaponart/sheet.png [--root resources/Sprites] [--only Pistol ...]
-    tools/weapon_sheet.py --out ... --scene   # also sheet-scene.png: each weapon in a figure's hand
+    tools/weapon_sheet.py --out ... --scene   # also -scene, -blasts and -machines, at game size
 """
 import argparse
 import json
@@ -115,7 +117,6 @@ class Sheet:
 
     def circle(self, cx, cy, r, c):
         for k in range(int(8 * r) + 8):
-
             t = 2 * math.pi * k / (int(8 * r) + 8)
             self.put(int(round(cx + r * math.cos(t))), int(round(cy + r * math.sin(t))), c)
 
@@ -347,6 +348,60 @@ def blasts(root):
     return sh
 
 
+
+def assemblies(root):
+    """The machines of several pictures put together by their points: rotors on their hubs, the cannon's
+    barrel and wheel, the turret's barrel, and each wreck laid back together from its pieces."""
+    sh = Sheet(1800, 560)
+    for y in range(sh.h):
+        for x in range(sh.w):
+            sh.px[y][x] = SKY_TOP if y < 280 else SKY_BOTTOM
+
+    def at(folder, name, x, y, point=None):
+        rows, pts = load(root, folder, name)
+        if point:
+            blit_at(sh, rows, pts, point, x, y)
+        else:
+            sh.blit(rows, int(x), int(y), 1)
+        return pts
+
+    def part(folder, name, point, body_pts, body_xy, body_point):
+        bx, by = body_xy
+        px, py = body_pts[body_point]
+        at(folder, name, bx + px, by + py, point)
+
+    x = 20
+    for body, parts in (("Helicopter", (("HelicopterRotor1", "hub", "rotor"), ("HelicopterTailRotor1", "hub",
+                                                                             "tailRotor"))),
+                        ("BombDrone", (("DroneRotor1", "hub", "rotorL"), ("DroneRotor2", "hub", "rotorR"))),
+                        ("MolotovDrone", (("DroneRotor3", "hub", "rotorL"), ("DroneRotor1", "hub", "rotorR"))),
+                        ("Turret", (("TurretBarrel", "pivot", "pivot"),)),
+                        ("Cannon", (("CannonBarrel", "pivot", "pivot"), ("CannonWheel", "centre", "wheel")))):
+        y = 60
+        rows, pts = load(root, "Machines", body)
+        if body == "Cannon":  # the barrel goes behind the carriage, the wheel in front
+            part("Machines", "CannonBarrel", "pivot", pts, (x, y), "pivot")
+            sh.blit(rows, x, y, 1)
+            part("Machines", "CannonWheel", "centre", pts, (x, y), "wheel")
+        else:
+            sh.blit(rows, x, y, 1)
+            for name, point, body_point in parts:
+                part("Machines", name, point, pts, (x, y), body_point)
+        sh.text(x, 30, body)
+        x += len(rows[0]) + 40
+    x = 20
+    for body in ("AirPlane", "Helicopter", "BombDrone", "MolotovDrone"):
+        rows, _ = load(root, "Machines", body)
+        y = 320
+        for k in (1, 2, 3):
+            prow, ppts = load(root, "Machines", "%sPiece%d" % (body, k))
+            ox, oy = ppts["origin"]
+            sh.blit(prow, int(x - ox), int(y - oy), 1)
+        sh.text(x, 300, body + " pieces")
+        x += len(rows[0]) + 40
+    return sh
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     here = os.path.dirname(os.path.abspath(__file__))
@@ -355,7 +410,8 @@ def main():
     parser.add_argument("--only", nargs="*")
     parser.add_argument("--width", type=int, default=1800, help="sheet width in texels")
     parser.add_argument("--zoom", type=int, default=2, help="size of the marked copy")
-    parser.add_argument("--scene", action="store_true", help="also the weapons in a figure's hand, at game size")
+    parser.add_argument("--scene", action="store_true",
+                        help="also the weapons in a figure's hand, three blasts and the machines put together")
     args = parser.parse_args()
     stem, ext = os.path.splitext(args.out)
     os.makedirs(os.path.dirname(os.path.abspath(args.out)), exist_ok=True)
@@ -371,10 +427,11 @@ def main():
         out = stem + "-scene" + (ext or ".png")
         write_png(out, sh.w, sh.h, [[c + (255,) for c in row] for row in sh.px])
         print("wrote", out)
-        sh = blasts(args.root)
-        out = stem + "-blasts" + (ext or ".png")
-        write_png(out, sh.w, sh.h, [[c + (255,) for c in row] for row in sh.px])
-        print("wrote", out)
+        for part, make in (("blasts", blasts), ("machines", assemblies)):
+            sh = make(args.root)
+            out = stem + "-" + part + (ext or ".png")
+            write_png(out, sh.w, sh.h, [[c + (255,) for c in row] for row in sh.px])
+            print("wrote", out)
 
 
 if __name__ == "__main__":
