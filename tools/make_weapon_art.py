@@ -6,8 +6,18 @@ toolbar icons' colours and look: bold shapes with a soft top-to-bottom shade, a 
 round the silhouette and antialiased edges. Every picture is drawn at 128 texels per world unit in
 design units of a quarter texel (the icons' outline of 4 units is one texel here). Guns and melee
 weapons point right and are held at their "grip" point. Each folder gets an art.json that lists
-every picture's size and its named points, in texels from the top left. Running the script again
-gives the same files byte for byte.
+every picture's size and its named points, in texels from the top left. Every picture is cropped to
+what shows with one clear texel round it, except the beam segments, which tile along x.
+
+Points: guns "grip", "muzzle"; melee "grip", "tip" (and "head" on axes and hammers, "tip2" on the
+twin blade); saber hilts "grip", "blade" where the blade starts and "tip" where it ends when on (the
+twin saber also "blade2", "tip2"), each SaberBlade<Colour> "base", "tip"; aircraft "gun", "bomb"
+(the aeroplane also "exhaust", the helicopter "rotor", "tailRotor", drones "rotorL", "rotorR"),
+rotor frames "hub"; Cannon "pivot", "wheel"; CannonBarrel and TurretBarrel "pivot", "barrel";
+Turret "pivot"; <Machine>Piece<N> "origin", where the whole machine's top left corner lies. The
+Rocket item points up (the game turns it half round, so it falls nose first) and the NuclearBomb
+points down (it never turns). The debris chips are light grey for the game to tint.
+Running the script again gives the same files byte for byte.
 
     tools/make_weapon_art.py            # writes into resources/Sprites/
     tools/make_weapon_art.py --out DIR  # somewhere else (to compare)
