@@ -14,7 +14,9 @@ twin blade); saber hilts "grip", "blade" where the blade starts and "tip" where 
 twin saber also "blade2", "tip2"), each SaberBlade<Colour> "base", "tip"; aircraft "gun", "bomb"
 (the aeroplane also "exhaust", the helicopter "rotor", "tailRotor", drones "rotorL", "rotorR"),
 rotor frames "hub"; Cannon "pivot", "wheel"; CannonBarrel and TurretBarrel "pivot", "barrel";
-Turret "pivot"; <Machine>Piece<N> "origin", where the whole machine's top left corner lies. The
+Turret "pivot"; <Machine>Piece<N> "origin", where the whole machine's top left corner lies;
+explosives where their spark or flame sits ("fuse", "pin", "timer", "trigger", "wick", "burst",
+"valve"); shots and effects their "centre", "head", "tip", "nose" or the "origin" they grow from. The
 Rocket item points up (the game turns it half round, so it falls nose first) and the NuclearBomb
 points down (it never turns). The debris chips are light grey for the game to tint.
 Running the script again gives the same files byte for byte.
