@@ -219,6 +219,46 @@ def mannequin(sh, x, foot):
     return hx, hy
 
 
+HUMAN = os.path.join("DotElements", "Humanoid", "Human1")
+
+
+def turned_forward(rows):
+    """A limb picture that hangs down, turned a quarter round so it points right."""
+    h, w = len(rows), len(rows[0])
+    return [[rows[x][w - 1 - y] for x in range(h)] for y in range(w)]
+
+
+def human_figure(sh, root, x, foot):
+    """The first humanoid's pictures stacked as a figure facing right, without its front arm; returns a
+    function that draws that arm held out, its hand's centre on the given point. None without the art."""
+    folder = os.path.join(root, HUMAN)
+    if not os.path.exists(os.path.join(folder, "HandFront.png")):
+        return None
+
+    def part(name):
+        return read_png(os.path.join(folder, name + ".png"))[2]
+
+    legs_top = foot - 12 - 36 - 38
+    for side in ("Back", "Front"):
+        dx = -4 if side == "Back" else 4
+        sh.blit(part("UpperLeg" + side), int(x - 10 + dx), int(legs_top), 1)
+        sh.blit(part("LowerLeg" + side), int(x - 9 + dx), int(legs_top + 36), 1)
+        sh.blit(part("Foot" + side), int(x - 10 + dx), int(foot - 12), 1)
+    sh.blit(part("LowerBody"), int(x - 21), int(legs_top - 22), 1)
+    body_top = legs_top - 22 - 50
+    sh.blit(part("UpperBody"), int(x - 24), int(body_top), 1)
+    sh.blit(part("Head"), int(x - 30), int(body_top - 56), 1)
+    upper, fore = turned_forward(part("UpperArmFront")), turned_forward(part("HandFront"))
+
+    def arm(hx, hy):
+        # the forearm's hand centre sits 35 texels down its 42 (8 across); the upper arm meets it there
+        fx, fy = int(hx - 35), int(hy - 7)
+        sh.blit(upper, fx - 34, fy, 1)
+        sh.blit(fore, fx, fy, 1)
+
+    return arm, (x + 4 + 34 + 35, body_top + 14 + 7)
+
+
 def darker(c):
     return tuple(int(v * 0.8) for v in c)
 
@@ -247,7 +287,11 @@ def scene(root, names):
     flash, fpts = load(root, "Effects", "muzzleFlash1")
     for k, n in enumerate(names):
         cx, foot = (k % per_row) * col_w + 60, (k // per_row) * row_h + row_h - 22
-        hx, hy = mannequin(sh, cx, foot)
+        human = human_figure(sh, root, cx, foot)
+        if human:
+            arm, (hx, hy) = human
+        else:
+            hx, hy = mannequin(sh, cx, foot)
         rows, pts = load(root, "Weapons", n)
         gx, gy = pts["grip"]
         blit_at(sh, rows, pts, "grip", hx, hy)
@@ -270,7 +314,10 @@ def scene(root, names):
                 blit_at(sh, srows, spts, anchor, mx + dx, my + dy)
             if n not in NO_FLASH:
                 blit_at(sh, flash, fpts, "origin", mx, my)
-        hand_over(sh, hx, hy)
+        if human:
+            arm(hx, hy)
+        else:
+            hand_over(sh, hx, hy)
         sh.text(cx - 40, foot + 8, n)
     return sh
 
