@@ -124,6 +124,8 @@ class Sheet:
 def sheet_for(root, folder, only, width=1800, zoom=2):
     book = json.load(open(os.path.join(root, FOLDERS[folder], "art.json")))["pictures"]
     names = [n for n in book if not only or n in only]
+    if not names:
+        return None
     cells = []
     for n in names:
         w, h, rows = read_png(os.path.join(root, FOLDERS[folder], n + ".png"))
@@ -466,6 +468,8 @@ def main():
         if not os.path.exists(os.path.join(args.root, FOLDERS[folder], "art.json")):
             continue
         sh = sheet_for(args.root, folder, args.only, args.width, args.zoom)
+        if sh is None:
+            continue
         out = stem + "-" + folder + (ext or ".png")
         write_png(out, sh.w, sh.h, [[c + (255,) for c in row] for row in sh.px])
         print("wrote", out)
