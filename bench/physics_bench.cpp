@@ -31,7 +31,6 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -474,30 +473,39 @@ void PrintRows(const std::vector<int>& counts, const BodyKind& floor, const Body
 }
 
 // Box2D's heap use per step in a pile of sand alone (the bare world: the engine's step makes the same
-// requests, as the rows above show), while it settles and once it has had time to, with the bodies
-// still awake at the end of each window.
+// requests, as the rows above show): while it settles, later, and once every grain sleeps (looked for
+// up to 90 s), with the grains still awake at the end of each window.
 void PrintSandMemory(const std::vector<int>& counts, const BodyKind& floor, const BodyKind& wall,
                      const BodyKind& sand) {
-    constexpr int WINDOWS[][2] = {{100, 200}, {1400, 1500}};  // steps: 2-4 s and 28-30 s
-    std::printf("\nBox2D's heap use in b2World::Step, sand only (calls and KB per step; awake grains):\n");
-    std::printf("%6s | %26s | %26s\n", "grains", "2-4 s", "28-30 s");
+    constexpr int WINDOW = 100, LAST = 4500;
+    std::printf("\nBox2D's heap use in b2World::Step, sand only (calls and KB per step; awake grains at the end):\n");
+    std::printf("%6s | %26s | %26s | %9s | %26s\n", "grains", "2-4 s", "28-30 s", "asleep at", "after");
     for (int n : counts) {
         BareScene b(LayOut(n, floor, wall, sand, sand));
-        std::printf("%6d", n);
         int s = 0;
-        for (const auto& w : WINDOWS) {
-            for (; s < w[0]; ++s) b.Step();
+        auto window = [&] {
             Heap heap;
-            for (; s < w[1]; ++s) {
+            for (int i = 0; i < WINDOW; ++i, ++s) {
                 const HeapCounter::Counts before = HeapCounter::Now();
                 b.Step();
                 heap.Add(before, HeapCounter::Now());
             }
-            const double steps = w[1] - w[0];
-            std::printf(" | %5.2f calls %7.0f KB %5d", static_cast<double>(heap.calls) / steps,
-                        static_cast<double>(heap.bytes) / steps / 1024, AwakeBodies(b.world()));
+            std::printf(" | %5.2f calls %7.0f KB %5d", static_cast<double>(heap.calls) / WINDOW,
+                        static_cast<double>(heap.bytes) / WINDOW / 1024, AwakeBodies(b.world()));
+        };
+        std::printf("%6d", n);
+        for (int from : {100, 1400}) {
+            for (; s < from; ++s) b.Step();
+            window();
         }
-        std::printf("\n");
+        for (; s < LAST && AwakeBodies(b.world()) > 0; ++s) b.Step();
+        if (AwakeBodies(b.world()) > 0) {
+            std::printf(" | %9s |\n", "no");
+        } else {
+            std::printf(" | %7.1f s", static_cast<double>(s) * DT);
+            window();
+            std::printf("\n");
+        }
         std::fflush(stdout);
     }
 }
@@ -505,7 +513,7 @@ void PrintSandMemory(const std::vector<int>& counts, const BodyKind& floor, cons
 }  // namespace
 
 // Arguments: grain counts to run instead of the table (for profiling), e.g. `physics_bench 2000`;
-// `--sand` adds the sand pile's step memory for the same counts.
+// `--sand` runs only the sand pile's heap use, for the counts given or its own.
 int main(int argc, char** argv) {
     Log::SetQuiet(true);
     if (!HeapCounter::SeesLibraryMallocs()) {
@@ -514,25 +522,26 @@ int main(int argc, char** argv) {
     }
     LayermaskMgr::DefineLayers();
     RegisterEngineComponents();
-    std::vector<int> counts, sandCounts;
-    bool sand = false;
+    std::vector<int> given;
+    bool sandOnly = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--sand") == 0)
-            sand = true;
+            sandOnly = true;
         else
-            counts.push_back(std::atoi(argv[i]));
+            given.push_back(std::atoi(argv[i]));
     }
-    if (counts.empty()) {
-        counts = {700, 2000, 5000, 10000};
-        sandCounts = {700, 2000, 5000};
-    } else if (sand) {
-        sandCounts = counts;
-    }
+    std::vector<int> counts, sandCounts;
+    if (sandOnly)
+        sandCounts = given.empty() ? std::vector<int>{700, 2000, 5000} : given;
+    else if (!given.empty())
+        counts = given;
+    else
+        counts = {700, 2000, 5000, 10000}, sandCounts = {700, 2000, 5000};
     try {
         BodyKind stone = ReadKind("stone"), brick = ReadKind("brick"), sandKind = ReadKind("sand"),
                  water = ReadKind("water");
         AssignFilterBits({&stone, &brick, &sandKind, &water});
-        PrintRows(counts, stone, brick, sandKind, water);
+        if (!counts.empty()) PrintRows(counts, stone, brick, sandKind, water);
         if (!sandCounts.empty()) PrintSandMemory(sandCounts, stone, brick, sandKind);
     } catch (const std::exception& ex) {
         std::fprintf(stderr, "physics_bench: %s\n", ex.what());
