@@ -7,6 +7,7 @@
 #include "elements/RegisterElements.h"
 #include "engine/RegisterEngine.h"
 #include "maps/RegisterMaps.h"
+#include "plants/RegisterPlants.h"
 #include "services/RegisterServices.h"
 #include "ui/RegisterUi.h"
 #include "util/RegisterUtil.h"
@@ -24,6 +25,7 @@ void RegisterAllComponents() {
     RegisterServicesComponents();
     RegisterElementsComponents();
     RegisterCharactersComponents();
+    RegisterPlantsComponents();
     RegisterWorldComponents();
     RegisterMapsComponents();
     RegisterUiComponents();
