@@ -287,22 +287,27 @@ def seed_picture(kind):
 
 
 def vine_tile(respawning):
-    """A vine tile: a twisting stem through the cell with a knot, 18 x 18 texels (a hair over a cell)."""
+    """A knot of twisted vine filling its cell and a little over, so neighbouring tiles in any of
+    the eight directions run together into one stem; 18 x 18 texels."""
     w = h = 18
     img = canvas(w, h)
     green = hexc("#4f9a3a") if not respawning else hexc("#3aa27a")
+    c = w / 2
     for y in range(h):
-        t = y / (h - 1)
-        cx = w / 2 + math.sin(t * math.pi * 2) * 2.2
         for x in range(w):
-            d = abs(x + 0.5 - cx)
-            if d <= 3.1:
-                put(img, x, y, shade(green, 1.15 - 0.12 * d + 0.06 * (noise(x, y, 90) - 0.5)))
-            elif d <= 4.0:
-                put(img, x, y, shade(green, 0.55))
-    disc(img, w / 2 + 1, h / 2, 2.6, shade(green, 1.2), light=0.3, seed=91)
+            dx, dy = x + 0.5 - c, y + 0.5 - c
+            d = math.hypot(dx, dy)
+            if d > 7.6:
+                continue
+            # Two strands twisting round each other.
+            twist = math.sin((dx + dy) * 0.9) * 0.5 + 0.5
+            f = 1.12 - 0.035 * d - 0.18 * twist - 0.15 * (dx + dy) / 9 + 0.06 * (noise(x, y, 90) - 0.5)
+            put(img, x, y, shade(green, f))
+            if d > 6.4:
+                put(img, x, y, shade(green, 0.86))
     if respawning:
-        put(img, int(w / 2 + 1), int(h / 2), hexc("#ffd54a"))
+        for k in range(3):
+            put(img, int(c - 3 + 3 * k), int(c + 2 - 2 * k), hexc("#ffd54a"))
     return img
 
 
@@ -350,8 +355,8 @@ def pictures():
     out.append(("halo", halo_picture(), PLANT_PPU, None))
     for kind in ("seedtree", "seedgrass", "flowerSeed", "lianaSeed"):
         out.append((kind, seed_picture(kind), 14 / 0.085, None))
-    out.append(("vine", vine_tile(False), 18 / 0.112, None))
-    out.append(("vineAutoRespawn", vine_tile(True), 18 / 0.112, None))
+    out.append(("vine", vine_tile(False), 18 / 0.135, None))
+    out.append(("vineAutoRespawn", vine_tile(True), 18 / 0.135, None))
     # A leaf shows at a scale of 15 (a bud) to about 44 (grown): 28 texels are 0.15 units grown.
     out.append(("leaf", leaf_picture(False), 28 / (0.15 / 44), [0.0, 0.5]))
     out.append(("leafAutoRespawn", leaf_picture(True), 28 / (0.15 / 44), [0.0, 0.5]))
