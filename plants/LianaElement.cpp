@@ -14,6 +14,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody.h"
 #include "plants/BaseTilePlant.h"
 #include "plants/LianaLeaf.h"
 
@@ -73,6 +74,7 @@ void LianaElement::OnEnable() {
     ClearContainer(trContainBody);
     ClearContainer(trContainLeaf);
     crtGrowUp = {};
+    isRooted_ = false;
     cntLengthBody = 0;
     cntWaterAttract = 0;
     isCollideSoil = false;
@@ -98,6 +100,7 @@ engine::Routine LianaElement::ieGrowUp() {
 void LianaElement::OnCollisionEnter(const engine::Collision& collision) {
     if (!gameObject().activeInHierarchy() || !collision.gameObject) return;
     engine::GameObject& other = *collision.gameObject;
+    TakeHold(other);
     if (other.CompareTag(Tags::ElementTag_Water)) {
         engine::ObjectPool::Return(&other);
         ++cntWaterAttract;
@@ -122,6 +125,16 @@ void LianaElement::OnCollisionExit(const engine::Collision& collision) {
     crtGrowUp = {};
 }
 
+void LianaElement::TakeHold(const engine::GameObject& other) {
+    // Landed, the root holds where it is: tiles growing into loose grains push the grains aside,
+    // not the liana, and a liana that climbs a wall stays on it.
+    if (isRooted_ || !rb || other.CompareTag(Tags::ElementTag_Water)) return;
+    isRooted_ = true;
+    rb->SetVelocity({});
+    rb->SetAngularVelocity(0);
+    rb->SetBodyType(engine::BodyType::Kinematic);
+}
+
 void LianaElement::TouchSoil() {
     if (isCollideSoil || !gameObject().activeInHierarchy()) return;
     isCollideSoil = true;
@@ -138,6 +151,12 @@ engine::GameObject* LianaElement::SpawnPart(PrefabName name, engine::Transform& 
     part->transform().SetLocalPosition(local);
     part->transform().SetLocalRotation({});
     part->transform().SetLocalScale({1, 1, 1});
+    // A collider joins the body above it when it is enabled: the part came out of the pool at the
+    // world root, so its collider is enabled again here, on the liana's body.
+    if (auto* collider = part->GetComponent<engine::Collider>()) {
+        collider->SetEnabled(false);
+        collider->SetEnabled(true);
+    }
     if (BaseTilePlant* tile = part->GetComponent<BaseTilePlant>())
         tile->parenLiana = engine::ComponentRef<LianaElement>(this);
     return part;

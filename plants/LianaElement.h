@@ -66,7 +66,9 @@ protected:
 private:
     engine::Routine ieGrowUp();
     void TouchSoil();
+    void TakeHold(const engine::GameObject& other);
     void RemoveAllParts();
     engine::GameObject* SpawnPart(PrefabName name, engine::Transform& container, engine::Vec3 local);
     static BaseTilePlant* TileOf(engine::Transform& t);
+    bool isRooted_ = false;
 };

@@ -287,24 +287,23 @@ def seed_picture(kind):
 
 
 def vine_tile(respawning):
-    """A knot of twisted vine filling its cell and a little over, so neighbouring tiles in any of
-    the eight directions run together into one stem; 18 x 18 texels."""
+    """A stretch of twisted vine filling its cell and a little over, its corners rounded, so tiles in
+    any of the eight directions run together into one stem; 18 x 18 texels."""
     w = h = 18
     img = canvas(w, h)
     green = hexc("#4f9a3a") if not respawning else hexc("#3aa27a")
     c = w / 2
+    r = 8.4
     for y in range(h):
         for x in range(w):
             dx, dy = x + 0.5 - c, y + 0.5 - c
-            d = math.hypot(dx, dy)
-            if d > 7.6:
+            d = (abs(dx) ** 3 + abs(dy) ** 3) ** (1 / 3)
+            if d > r:
                 continue
-            # Two strands twisting round each other.
-            twist = math.sin((dx + dy) * 0.9) * 0.5 + 0.5
-            f = 1.12 - 0.035 * d - 0.18 * twist - 0.15 * (dx + dy) / 9 + 0.06 * (noise(x, y, 90) - 0.5)
+            # Strands wound round each other: light and dark bands across the stem.
+            band = math.sin((dx - dy) * 0.75 + 1.3) * 0.5 + 0.5
+            f = 1.08 - 0.22 * band - 0.1 * (dx + dy) / 9 + 0.07 * (noise(x, y, 90) - 0.5)
             put(img, x, y, shade(green, f))
-            if d > 6.4:
-                put(img, x, y, shade(green, 0.86))
     if respawning:
         for k in range(3):
             put(img, int(c - 3 + 3 * k), int(c + 2 - 2 * k), hexc("#ffd54a"))
@@ -357,9 +356,9 @@ def pictures():
         out.append((kind, seed_picture(kind), 14 / 0.085, None))
     out.append(("vine", vine_tile(False), 18 / 0.135, None))
     out.append(("vineAutoRespawn", vine_tile(True), 18 / 0.135, None))
-    # A leaf shows at a scale of 15 (a bud) to about 44 (grown): 28 texels are 0.15 units grown.
-    out.append(("leaf", leaf_picture(False), 28 / (0.15 / 44), [0.0, 0.5]))
-    out.append(("leafAutoRespawn", leaf_picture(True), 28 / (0.15 / 44), [0.0, 0.5]))
+    # A leaf shows at a scale of 15 (a bud) to about 44 (grown): 28 texels are 0.22 units grown.
+    out.append(("leaf", leaf_picture(False), 28 / (0.22 / 44), [0.0, 0.5]))
+    out.append(("leafAutoRespawn", leaf_picture(True), 28 / (0.22 / 44), [0.0, 0.5]))
     return out
 
 

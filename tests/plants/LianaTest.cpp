@@ -126,12 +126,8 @@ TEST_F(LianaTest, TheEraserTakesOnlyTheTilesUnderItAndTheRestGrowsOn) {
     const float radius = dust->EraserRadius();
     for (auto& [tile, at] : tiles) {
         const float d = (at - touched).Length();
-        if (d < radius - 1e-4f) {
-            EXPECT_FALSE(tile->gameObject().activeSelf()) << d;
-        }
-        // The next cells along (0.2 and more away) stay.
-        if (d > 1.9f * radius) {
-            EXPECT_TRUE(tile->gameObject().activeSelf()) << d;
+        if (std::fabs(d - radius) > 1e-4f) {
+            EXPECT_EQ(tile->gameObject().activeSelf(), d > radius) << d;
         }
     }
     EXPECT_TRUE(liana->gameObject().activeSelf());
