@@ -1,6 +1,9 @@
 #include "plants/PlantSupport.h"
 
+#include <vector>
+
 #include "core/GameConfig.h"
+#include "core/GameEvents.h"
 #include "core/GameMgr.h"
 #include "core/IWorldRegistry.h"
 #include "core/LayermaskMgr.h"
@@ -44,13 +47,44 @@ bool IsStopper(const engine::Collider& other) {
     return IsStopper(own) || (other.attachedRigidbody() && IsStopper(other.attachedRigidbody()->gameObject()));
 }
 
+namespace {
+
+// The plants waiting to grow back. Clearing the world clears them too: a cleared world stays empty.
+struct PendingRespawns {
+    GameEvents* events = nullptr;
+    MulticastEvent::Id subscription = 0;
+    std::vector<engine::RoutineId> tasks;
+};
+
+PendingRespawns& Pending() {
+    static PendingRespawns pending;
+    return pending;
+}
+
+void CancelRespawns() {
+    PendingRespawns& p = Pending();
+    if (GameMgr* game = GameMgr::instance)
+        for (engine::RoutineId id : p.tasks) game->CancelDelayActionGameTime(id);
+    p.tasks.clear();
+}
+
+}  // namespace
+
 void RespawnLater(DotElementType type, engine::Vec3 at, float seconds) {
     GameMgr* game = GameMgr::instance;
     if (!game) return;
-    game->DelayActionGameTime(seconds, [type, at] {
+    PendingRespawns& p = Pending();
+    GameEvents* events = game->gameEvents.get();
+    if (events && (p.events != events || !events->onDespawnAllElement.IsSubscribed(p.subscription))) {
+        p.tasks.clear();
+        p.events = events;
+        p.subscription = events->onDespawnAllElement.Subscribe([] { CancelRespawns(); });
+    }
+    std::erase_if(p.tasks, [game](engine::RoutineId id) { return !game->IsRoutineRunning(id); });
+    p.tasks.push_back(game->DelayActionGameTime(seconds, [type, at] {
         if (IWorldRegistry* world = IWorldRegistry::instance; world && world->isPlayingGame())
             SpawnItem(type, at);
-    });
+    }));
 }
 
 engine::Color BurntTint(float t) {

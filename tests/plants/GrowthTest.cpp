@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "elements/FireElement.h"
+#include "plants/FlowerAutoRespawnElement.h"
 #include "plants/FlowerElement.h"
 #include "plants/GrassElement.h"
 #include "plants/TreeAutoRespawnElement.h"
@@ -162,6 +163,31 @@ TEST_F(GrowthTest, SelfRenewingPlantsGrowBackWhereTheyWentButNotAfterErasingOrLe
     dust->isPlayingGame = false;
     Wait(4);
     EXPECT_TRUE(Live(T::GrassAutoRespawn).empty());
+}
+
+TEST_F(GrowthTest, ABurningFlowerGoesAfterItsTimeAndTheSelfRenewingOneGrowsBackUnlessTheWorldIsCleared) {
+    auto* flower = SpawnAs<FlowerAutoRespawnElement>(T::FlowerAutoRespawn, {0, 1.06f});
+    Wait(0.3f);
+    const Vec2 at = flower->transform().position().xy();
+    GameObject* lit = Spawn(T::Fire, at + Vec2{0, 0.1f});
+    ASSERT_GT(WaitUntil([&] { return flower->isBurning(); }, 1), 0) << "a flame's touch lights it";
+    ObjectPool::Return(lit);
+    const float burn = flower->cntDelayfiring;
+    Wait(0.3f);
+    EXPECT_GT(Live(T::Fire).size(), 3u) << "its fire points put out flames";
+    ASSERT_GT(WaitUntil([&] { return !flower->gameObject().activeSelf(); }, burn + 1), 0);
+    const float back = WaitUntil([&] { return !Live(T::FlowerAutoRespawn).empty(); }, burn + 3);
+    EXPECT_NEAR(back, burn + 1, 0.1f);
+    ASSERT_EQ(Live(T::FlowerAutoRespawn).size(), 1u);
+    EXPECT_LT((Live(T::FlowerAutoRespawn)[0]->transform().position().xy() - at).Length(), 0.05f);
+
+    // Burnt again and the world cleared before it is due: the cleared world stays empty.
+    auto* again = static_cast<FlowerAutoRespawnElement*>(Live(T::FlowerAutoRespawn)[0]);
+    again->Fire(-1);
+    ASSERT_GT(WaitUntil([&] { return !again->gameObject().activeSelf(); }, again->timeFire + 2), 0);
+    dust->ClearAll();
+    Wait(again->timeAutoRespawn + 1);
+    EXPECT_TRUE(Live(T::FlowerAutoRespawn).empty());
 }
 
 }  // namespace

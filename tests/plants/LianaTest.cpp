@@ -139,5 +139,64 @@ TEST_F(LianaTest, TheEraserTakesOnlyTheTilesUnderItAndTheRestGrowsOn) {
                 0.23f) << "next to the last tile";
 }
 
+TEST_F(LianaTest, WaterMakesAStepOnlyOnceEnoughTimeHasPassedSinceTheLast) {
+    LianaElement* liana = Still({0, 0.5f});
+    liana->StopAllRoutines();  // no steps by time here
+    auto pour = [&](int grains) {
+        for (int i = 0; i < grains; ++i) {
+            GameObject* water = Spawn(T::Water, liana->transform().position().xy() + Vec2{0, 0.12f});
+            ASSERT_GT(WaitUntil([&] { return !water->activeSelf(); }, 1), 0) << "every grain is drunk";
+        }
+    };
+    liana->minTimeGrowup = 100;
+    pour(liana->deltaWaterGrowup + 1);
+    EXPECT_EQ(liana->TileCount(), 0) << "too soon after the last step";
+    liana->minTimeGrowup = 0.1f;
+    pour(1);
+    EXPECT_EQ(liana->TileCount(), 1) << "the grains drunk meanwhile still count";
+    EXPECT_EQ(liana->cntWaterAttract, 0);
+    pour(liana->deltaWaterGrowup);
+    EXPECT_EQ(liana->TileCount(), 1) << "a step takes one grain more than deltaWaterGrowup";
+    pour(1);
+    EXPECT_EQ(liana->TileCount(), 2);
+}
+
+TEST_F(LianaTest, AcidEatsTheTileItTouchesAndToxicLiquidRotsIt) {
+    for (T liquid : {T::Acid, T::Toxic}) {
+        LianaElement* liana = Still({0, 0.5f});
+        liana->StopAllRoutines();
+        for (int i = 0; i < 3; ++i) liana->Grow();
+        BaseTilePlant* top = nullptr;
+        for (int i = 0; i < 3; ++i)
+            if (!top || liana->Tile(i)->transform().position().y > top->transform().position().y) top = liana->Tile(i);
+        GameObject* drop = Spawn(liquid, top->transform().position().xy() + Vec2{0, 0.15f});
+        if (liquid == T::Acid) {
+            ASSERT_GT(WaitUntil([&] { return !top->gameObject().activeSelf(); }, 1), 0);
+            EXPECT_EQ(liana->TileCount(), 2) << "one tile a touch";
+        } else {
+            ASSERT_GT(WaitUntil([&] { return top->isPoison; }, 1), 0);
+            ASSERT_GT(WaitUntil([&] { return !top->gameObject().activeSelf(); }, top->lifeTime + 1), 0)
+                << "it rots away";
+        }
+        EXPECT_TRUE(drop->activeSelf()) << "the liquid stays";
+        EXPECT_TRUE(liana->gameObject().activeSelf()) << "the rest of the liana stays";
+        dust->ClearAll();
+    }
+}
+
+TEST_F(LianaTest, TheSelfRenewingLianaGrowsBackAtItsRootWhenItsTilesHaveBurnt) {
+    auto* liana = SpawnAs<LianaElement>(T::LianaAutoRespawn, {0, 0.5f});
+    liana->rb->SetBodyType(engine::BodyType::Kinematic);
+    liana->StopAllRoutines();
+    for (int i = 0; i < 3; ++i) liana->Grow();
+    const Vec2 root = liana->transform().position().xy();
+    for (int i = 0; i < 3; ++i) liana->SetTileFiring(*liana->Tile(i)->col2D);
+    ASSERT_GT(WaitUntil([&] { return !liana->gameObject().activeSelf(); }, 3), 0);
+    EXPECT_TRUE(Live(T::LianaAutoRespawn).empty());
+    EXPECT_NEAR(WaitUntil([&] { return !Live(T::LianaAutoRespawn).empty(); }, 4), 3, 0.05f);
+    ASSERT_EQ(Live(T::LianaAutoRespawn).size(), 1u);
+    EXPECT_LT((Live(T::LianaAutoRespawn)[0]->transform().position().xy() - root).Length(), 0.01f);
+}
+
 }  // namespace
 }  // namespace elementtest
