@@ -184,13 +184,14 @@ def tree_picture(kind, stage):
                        shade(PINE, 1.25))
         elif base in ("tree", "birchTree"):
             leaf = BIRCH_LEAF if base == "birchTree" else LEAF
-            crown = [(-0.2, 0.4, 0.22), (0.2, 0.38, 0.22), (0, 0.26, 0.27), (-0.14, 0.2, 0.18),
-                     (0.16, 0.2, 0.18)]
+            # Kept inside the picture, so no crown is cut flat at the top.
+            crown = [(-0.2, 0.42, 0.22), (0.2, 0.4, 0.22), (0, 0.3, 0.27), (-0.14, 0.23, 0.2),
+                     (0.16, 0.23, 0.2)]
             if base == "birchTree":
-                crown = [(-0.16, 0.33, 0.2), (0.16, 0.33, 0.2), (0, 0.22, 0.25)]
+                crown = [(-0.16, 0.35, 0.2), (0.16, 0.35, 0.2), (0, 0.27, 0.25)]
             for k, (dx, cy, r) in enumerate(crown):
                 disc(img, cx + dx * w, cy * h, r * w, leaf, light=0.22, seed=30 + k)
-            spots(img, cx, h * 0.28, w * 0.25, leaf, 40 + stage, 4 if stage == 2 else 2)
+            spots(img, cx, h * 0.31, w * 0.25, leaf, 40 + stage, 4 if stage == 2 else 2)
     img = outline(img)
     if immortal:
         top = {0: h * 0.12, 1: h * 0.06, 2: h * 0.05}[stage]
