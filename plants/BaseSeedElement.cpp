@@ -14,11 +14,16 @@ using T = DotElementType;
 
 std::optional<DotElementType> BaseSeedElement::PlantOf(DotElementType type) {
     switch (type) {
-        case T::SeedTree: return T::Tree;
-        case T::SeedGrass: return T::Grass;
-        case T::FlowerSeed: return T::Flower;
-        case T::LianaSeed: return T::Liana;
-        default: return std::nullopt;
+        case T::SeedTree:
+            return T::Tree;
+        case T::SeedGrass:
+            return T::Grass;
+        case T::FlowerSeed:
+            return T::Flower;
+        case T::LianaSeed:
+            return T::Liana;
+        default:
+            return std::nullopt;
     }
 }
 

@@ -37,7 +37,8 @@ void BaseTilePlant::SetFiring() {
     if (col2D) col2D->SetTrigger(true);
     const engine::Vec3 at = transform().position();
     for (int i = 0; i < 3; ++i)
-        if (FireElement* flame = FireElement::SpawnFlame(at + engine::Vec3{FireElement::InsideUnitCircle() * 0.1f, 0})) {
+        if (FireElement* flame =
+                FireElement::SpawnFlame(at + engine::Vec3{FireElement::InsideUnitCircle() * 0.1f, 0})) {
             flame->Fire(cntlifeTime);
             flame->Anchor();
         }

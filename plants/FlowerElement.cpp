@@ -63,13 +63,13 @@ void FlowerElement::OnCollisionEnter(const engine::Collision& collision) {
         engine::ObjectPool::Return(&other);
         if (cntWaterAttracted < waterToGrowup) {
             ++cntWaterAttracted;
-            transform().SetLocalScale(
-                Grown(defaultScale, static_cast<float>(cntWaterAttracted) / static_cast<float>(waterToGrowup)));
+            transform().SetLocalScale(Grown(
+                defaultScale, static_cast<float>(cntWaterAttracted) / static_cast<float>(waterToGrowup)));
         } else if (cntWaterAttractBloom < waterToBloom) {
             ++cntWaterAttractBloom;
             if (trSpriteFlower)
-                trSpriteFlower->SetLocalScale(Grown(
-                    defaultScale, static_cast<float>(cntWaterAttractBloom) / static_cast<float>(waterToBloom)));
+                trSpriteFlower->SetLocalScale(Grown(defaultScale, static_cast<float>(cntWaterAttractBloom) /
+                                                                      static_cast<float>(waterToBloom)));
         }
     } else if (other.CompareTag(Tags::ElementTag_Fire) && !isFiring) {
         StartBurning();

@@ -18,8 +18,8 @@ public:
 
     int waterToGrowup = 3;  // template: water grains for the stem
     int cntWaterAttracted = 0;
-    float timeFire = 3;     // template
-    int waterToBloom = 3;   // template: water grains for the bloom
+    float timeFire = 3;    // template
+    int waterToBloom = 3;  // template: water grains for the bloom
     int cntWaterAttractBloom = 0;
     engine::Vec3 defaultScale{0.5f, 0.5f, 1};  // template
     bool isFiring = false;

@@ -1,7 +1,7 @@
 #include "plants/GrassAutoRespawnElement.h"
 
-#include "plants/RegisterPlantClass.h"
 #include "plants/PlantSupport.h"
+#include "plants/RegisterPlantClass.h"
 
 void GrassAutoRespawnElement::OnEnable() {
     GrassElement::OnEnable();

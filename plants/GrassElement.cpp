@@ -6,7 +6,6 @@
 #include "core/SpriteMgr.h"
 #include "core/Tags.h"
 #include "elements/FireElement.h"
-#include "plants/RegisterPlantClass.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectPool.h"
 #include "engine/Random.h"
@@ -16,6 +15,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "plants/PlantSupport.h"
+#include "plants/RegisterPlantClass.h"
 
 namespace RC = engine::RigidbodyConstraints;
 using T = DotElementType;
@@ -52,7 +52,8 @@ void GrassElement::OnEnable() {
     if (const auto* list = PicturesFor(elementType); list && !list->empty())
         if (engine::Transform* t = transform().Find("sprite"))
             if (auto* sr = t->gameObject().GetComponent<engine::SpriteRenderer>())
-                sr->SetSprite((*list)[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(list->size())))]);
+                sr->SetSprite(
+                    (*list)[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(list->size())))]);
     plants::Tint(sprites_, engine::Color::White());
     transform().SetLocalScale(defaultScale);
     StartGrowing();
@@ -154,8 +155,8 @@ engine::Routine GrassElement::ieBurn() {
     cntDelayfiring = timeFire + engine::Random::Range(-1.0f, 1.0f);
     burnTime_ = cntDelayfiring > 0 ? cntDelayfiring : 1;
     OnBurnStarted(cntDelayfiring);
-    flames.Light(transform().position() + engine::Vec3{FireElement::InsideUnitCircle() * 0.2f, 0}, cntDelayfiring,
-                 transform());
+    flames.Light(transform().position() + engine::Vec3{FireElement::InsideUnitCircle() * 0.2f, 0},
+                 cntDelayfiring, transform());
     if (rb_grass) {
         rb_grass->SetVelocity({});
         rb_grass->SetConstraints(RC::FreezePositionX | RC::FreezeRotation);

@@ -29,7 +29,8 @@ engine::Transform* MakeContainer(engine::Transform& parent, const char* name) {
 }
 
 // The live children of a container (a part taken by acid stays there, inactive, until it is purged).
-template <class F> void ForEachLive(const engine::Transform* container, F&& f) {
+template <class F>
+void ForEachLive(const engine::Transform* container, F&& f) {
     if (!container) return;
     for (engine::Transform* child : container->children())
         if (child->gameObject().activeSelf()) f(*child);
@@ -119,7 +120,8 @@ void LianaElement::OnCollisionStay(const engine::Collision& collision) {
 }
 
 void LianaElement::OnCollisionExit(const engine::Collision& collision) {
-    if (!isCollideSoil || !collision.gameObject || !collision.gameObject->CompareTag(Tags::ElementTag_Soil)) return;
+    if (!isCollideSoil || !collision.gameObject || !collision.gameObject->CompareTag(Tags::ElementTag_Soil))
+        return;
     isCollideSoil = false;
     if (crtGrowUp) StopRoutine(crtGrowUp);
     crtGrowUp = {};
@@ -141,7 +143,8 @@ void LianaElement::TouchSoil() {
     crtGrowUp = StartRoutine(ieGrowUp());  // a second growth: two tiles a second on soil
 }
 
-engine::GameObject* LianaElement::SpawnPart(PrefabName name, engine::Transform& container, engine::Vec3 local) {
+engine::GameObject* LianaElement::SpawnPart(PrefabName name, engine::Transform& container,
+                                            engine::Vec3 local) {
     GameMgr* game = GameMgr::instance;
     const engine::Prefab* prefab = game && game->prefabsMgr ? game->prefabsMgr->GetPrefab(name) : nullptr;
     if (!prefab) return nullptr;
@@ -177,21 +180,32 @@ void LianaElement::Grow() {
     };
     for (size_t i = listDirectionCanGrowup.size(); i-- > 0;) {
         const engine::Vec3 q = cell(listDirectionCanGrowup[i]);
-        const bool isTaken =
-            engine::Physics2D::OverlapPoint(trContainBody->TransformPoint(q).xy(), LayermaskMgr::maskSolid()) != nullptr;
+        const bool isTaken = engine::Physics2D::OverlapPoint(trContainBody->TransformPoint(q).xy(),
+                                                             LayermaskMgr::maskSolid()) != nullptr;
         const bool isBack =
             tiles.size() > 1 && (q - tiles[tiles.size() - 2]->localPosition()).Length() < s * 1e-3f;
-        if (isTaken || isBack) listDirectionCanGrowup.erase(listDirectionCanGrowup.begin() + static_cast<long>(i));
+        if (isTaken || isBack)
+            listDirectionCanGrowup.erase(listDirectionCanGrowup.begin() + static_cast<long>(i));
     }
     if (listDirectionCanGrowup.empty()) listDirectionCanGrowup.assign({A::DownLeft, A::DownRight});
     const int r = engine::Random::Range(0, 100);
     size_t pick = 0;
     switch (listDirectionCanGrowup.size()) {
-        case 1: pick = 0; break;
-        case 2: pick = r < 50 ? 0 : 1; break;
-        case 3: pick = r < 30 ? 1 : (r < 60 ? 0 : 2); break;
-        case 4: pick = r < 25 ? 1 : (r < 50 ? 2 : (r >= 75 ? 3 : 0)); break;
-        default: pick = r < 30 ? 2 : (r < 55 ? 1 : (r < 80 ? 3 : (r < 90 ? 0 : 4))); break;
+        case 1:
+            pick = 0;
+            break;
+        case 2:
+            pick = r < 50 ? 0 : 1;
+            break;
+        case 3:
+            pick = r < 30 ? 1 : (r < 60 ? 0 : 2);
+            break;
+        case 4:
+            pick = r < 25 ? 1 : (r < 50 ? 2 : (r >= 75 ? 3 : 0));
+            break;
+        default:
+            pick = r < 30 ? 2 : (r < 55 ? 1 : (r < 80 ? 3 : (r < 90 ? 0 : 4)));
+            break;
     }
     const engine::Vec3 at = cell(listDirectionCanGrowup[pick]);
     ++cntLengthBody;
@@ -200,8 +214,8 @@ void LianaElement::Grow() {
     if (--cntLengthSpawnLeaf <= 0 && trContainLeaf) {
         cntLengthSpawnLeaf = minLengthSpawnLeaf + engine::Random::Range(0, 8);
         if (engine::GameObject* leaf = SpawnPart(leafPrefab(), *trContainLeaf, at)) {
-            const engine::Vec3 scale = engine::Random::Range(0, 2) == 0 ? engine::Vec3{15, 15, 15}
-                                                                        : engine::Vec3{-15, 15, 15};
+            const engine::Vec3 scale =
+                engine::Random::Range(0, 2) == 0 ? engine::Vec3{15, 15, 15} : engine::Vec3{-15, 15, 15};
             leaf->transform().SetLocalScale(scale);
             if (!leaf->transform().children().empty())
                 leaf->transform().GetChild(0)->SetLocalEulerAngles(
@@ -209,7 +223,8 @@ void LianaElement::Grow() {
             if (BaseTilePlant* tile = leaf->GetComponent<BaseTilePlant>())
                 if (LianaLeaf* growth = tile->leafGrowth()) {
                     growth->startLocalscale = scale;
-                    growth->targetLocalscale = scale.Normalized() * static_cast<float>(engine::Random::Range(70, 80));
+                    growth->targetLocalscale =
+                        scale.Normalized() * static_cast<float>(engine::Random::Range(70, 80));
                 }
         }
     }

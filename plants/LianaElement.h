@@ -20,11 +20,11 @@ public:
     void Describe(nlohmann::json& out) const override;
 
     int cntWaterAttract = 0;
-    int maxLengthBody = 40;     // template
+    int maxLengthBody = 40;  // template
     int cntLengthBody = 0;
-    int deltaWaterGrowup = 2;   // template: water grains, plus one, for a watered step
-    int minLengthSpawnLeaf = 3; // template
-    float minTimeGrowup = 0.5f; // template: least seconds between two watered steps
+    int deltaWaterGrowup = 2;    // template: water grains, plus one, for a watered step
+    int minLengthSpawnLeaf = 3;  // template
+    float minTimeGrowup = 0.5f;  // template: least seconds between two watered steps
     int cntLengthSpawnLeaf = 0;
     engine::Transform* trContainBody = nullptr;
     engine::Transform* trContainLeaf = nullptr;

@@ -11,7 +11,8 @@ void LianaLeaf::Reset() {
 void LianaLeaf::Growup(engine::Transform& t) {
     if (cntGrowup >= static_cast<float>(targetStepGrowup)) return;
     cntGrowup += 1;
-    const float f = engine::mathf::Clamp01(cntGrowup / static_cast<float>(targetStepGrowup > 0 ? targetStepGrowup : 1));
+    const float f =
+        engine::mathf::Clamp01(cntGrowup / static_cast<float>(targetStepGrowup > 0 ? targetStepGrowup : 1));
     t.SetLocalScale(startLocalscale + (targetLocalscale - startLocalscale) * f);
 }
 
@@ -34,8 +35,9 @@ void LeafLianaAutoRespawn::Growup() {
 }
 
 REGISTER_COMPONENT(LeafLiana) {
-    RegisterTileClass<LeafLiana>("LeafLiana").Setter(
-        "minStepGrowup", [](LeafLiana& e, const engine::FieldValue& v) { v.Read(e.leaf.minStepGrowup); });
+    RegisterTileClass<LeafLiana>("LeafLiana")
+        .Setter("minStepGrowup",
+                [](LeafLiana& e, const engine::FieldValue& v) { v.Read(e.leaf.minStepGrowup); });
 }
 
 REGISTER_COMPONENT(LeafLianaAutoRespawn) {

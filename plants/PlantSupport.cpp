@@ -44,7 +44,8 @@ bool IsStopper(const engine::GameObject& other) {
 bool IsStopper(const engine::Collider& other) {
     // The wall's tag sits on the object of its body; the layer on the collider's own.
     const engine::GameObject& own = other.gameObject();
-    return IsStopper(own) || (other.attachedRigidbody() && IsStopper(other.attachedRigidbody()->gameObject()));
+    return IsStopper(own) ||
+           (other.attachedRigidbody() && IsStopper(other.attachedRigidbody()->gameObject()));
 }
 
 namespace {

@@ -6,8 +6,8 @@
 
 // Reads the template field `name` into a member that E inherits.
 template <class E, class B, class M>
-engine::ComponentRegistry::Builder<E>& InheritedField(engine::ComponentRegistry::Builder<E>& b, const char* name,
-                                                      M B::*member) {
+engine::ComponentRegistry::Builder<E>& InheritedField(engine::ComponentRegistry::Builder<E>& b,
+                                                      const char* name, M B::*member) {
     return b.Setter(name, [member](E& e, const engine::FieldValue& v) { v.Read(e.*member); });
 }
 

@@ -231,7 +231,8 @@ REGISTER_COMPONENT(TreeElement) {
     auto b = RegisterElementClass<TreeElement>("TreeElement");
     InheritedField(b, "timeFire", &BasePlantElement::timeFire);
     InheritedField(b, "growUpTime", &BasePlantElement::growUpTime);
-    b.Setter("waterToGrowup", [](TreeElement& e, const engine::FieldValue& v) { ReadIntList(e.waterToGrowup, v); })
+    b.Setter("waterToGrowup",
+             [](TreeElement& e, const engine::FieldValue& v) { ReadIntList(e.waterToGrowup, v); })
         .Field("timeGrow", &TreeElement::timeGrow)
         .Field("maxState", &TreeElement::maxState);
 }

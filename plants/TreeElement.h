@@ -16,7 +16,7 @@ class TreeElement : public BasePlantElement {
 public:
     void Describe(nlohmann::json& out) const override;
 
-    std::vector<int> waterToGrowup{3, 5};     // template: water grains to leave stage i
+    std::vector<int> waterToGrowup{3, 5};      // template: water grains to leave stage i
     std::vector<float> timeGrow{8.0f, 12.0f};  // template: seconds to leave stage i
     int currentState = 0;
     engine::Rigidbody* rb_tree = nullptr;

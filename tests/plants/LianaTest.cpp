@@ -32,7 +32,9 @@ public:
         return {static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))};
     }
     void Solid(Vec2 at) {
-        MakeProbe(at, {0.1f, 0.1f})->gameObject().SetLayer(engine::Layers::NameToLayer(LayermaskMgr::Layer_Solid));
+        MakeProbe(at, {0.1f, 0.1f})
+            ->gameObject()
+            .SetLayer(engine::Layers::NameToLayer(LayermaskMgr::Layer_Solid));
     }
 };
 
@@ -55,7 +57,8 @@ TEST_F(LianaTest, InOpenSpaceALianaMostlyClimbs) {
 
 TEST_F(LianaTest, UnderACeilingWithBothSidesBlockedItGrowsDiagonallyDown) {
     LianaElement* liana = Still({0, 2});
-    for (Vec2 d : {Vec2{-1, 0}, Vec2{-1, 1}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}}) Solid(Vec2{0, 2} + d * 0.1f);
+    for (Vec2 d : {Vec2{-1, 0}, Vec2{-1, 1}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}})
+        Solid(Vec2{0, 2} + d * 0.1f);
     Tick();
     liana->Grow();
     ASSERT_EQ(liana->TileCount(), 1);
@@ -117,7 +120,8 @@ TEST_F(LianaTest, TheEraserTakesOnlyTheTilesUnderItAndTheRestGrowsOn) {
     for (int i = 0; i < 20; ++i) liana->Grow();
     const Vec2 brush = liana->Tile(10)->transform().position().xy();
     std::vector<std::pair<BaseTilePlant*, Vec2>> tiles;
-    for (int i = 0; i < liana->TileCount(); ++i) tiles.push_back({liana->Tile(i), liana->Tile(i)->transform().position().xy()});
+    for (int i = 0; i < liana->TileCount(); ++i)
+        tiles.push_back({liana->Tile(i), liana->Tile(i)->transform().position().xy()});
     dust->SelectEraser();
     Tick();
     Down(brush);
@@ -136,7 +140,8 @@ TEST_F(LianaTest, TheEraserTakesOnlyTheTilesUnderItAndTheRestGrowsOn) {
     const engine::Vec3 last = liana->Tile(left - 1)->transform().localPosition();
     liana->Grow();
     EXPECT_NEAR((liana->Tile(left)->transform().localPosition() - last).Length() / liana->sizeTileBody, 1.2f,
-                0.23f) << "next to the last tile";
+                0.23f)
+        << "next to the last tile";
 }
 
 TEST_F(LianaTest, WaterMakesAStepOnlyOnceEnoughTimeHasPassedSinceTheLast) {
@@ -168,7 +173,8 @@ TEST_F(LianaTest, AcidEatsTheTileItTouchesAndToxicLiquidRotsIt) {
         for (int i = 0; i < 3; ++i) liana->Grow();
         BaseTilePlant* top = nullptr;
         for (int i = 0; i < 3; ++i)
-            if (!top || liana->Tile(i)->transform().position().y > top->transform().position().y) top = liana->Tile(i);
+            if (!top || liana->Tile(i)->transform().position().y > top->transform().position().y)
+                top = liana->Tile(i);
         GameObject* drop = Spawn(liquid, top->transform().position().xy() + Vec2{0, 0.15f});
         if (liquid == T::Acid) {
             ASSERT_GT(WaitUntil([&] { return !top->gameObject().activeSelf(); }, 1), 0);

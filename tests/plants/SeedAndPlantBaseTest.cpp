@@ -61,7 +61,8 @@ TEST_F(SeedTest, FireLeavesOneAshAndAcidOrToxicLiquidDestroyTheSeedAndStay) {
         auto* seed = SpawnAs<BaseSeedElement>(T::FlowerSeed, {0, 1.1f});
         Wait(0.4f);
         GameObject* other = Spawn(c.touch, seed->transform().position().xy() + Vec2{0, 0.07f});
-        ASSERT_GT(WaitUntil([&] { return !seed->gameObject().activeSelf(); }, 1), 0) << static_cast<int>(c.touch);
+        ASSERT_GT(WaitUntil([&] { return !seed->gameObject().activeSelf(); }, 1), 0)
+            << static_cast<int>(c.touch);
         EXPECT_EQ(Live(T::Ash).size(), c.ash) << static_cast<int>(c.touch);
         EXPECT_TRUE(other->activeSelf()) << "the liquid or flame stays";
         EXPECT_TRUE(Live(T::Flower).empty());
