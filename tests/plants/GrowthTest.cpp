@@ -165,6 +165,22 @@ TEST_F(GrowthTest, SelfRenewingPlantsGrowBackWhereTheyWentButNotAfterErasingOrLe
     EXPECT_TRUE(Live(T::GrassAutoRespawn).empty());
 }
 
+TEST_F(GrowthTest, ARespawningTreeThatBurnsWhileFallingGrowsBackWhereItStuckOnSolidGround) {
+    Probe* ledge = MakeProbe({1.5f, 1.5f}, {0.4f, 0.1f});
+    ledge->gameObject().SetLayer(engine::Layers::NameToLayer(LayermaskMgr::Layer_Solid));
+    auto* tree = SpawnAs<TreeAutoRespawnElement>(T::TreeAutoRespawn, {1.5f, 2.5f});
+    tree->Fire(-1);
+    const float burn = tree->cntDelayfiring;
+    ASSERT_GT(WaitUntil([&] { return tree->rb_tree->bodyType() == engine::BodyType::Kinematic; }, 2), 0)
+        << "it stops where it lands";
+    const Vec2 stuck = tree->transform().position().xy();
+    EXPECT_LT(stuck.y, 1.7f);
+    ASSERT_GT(WaitUntil([&] { return !tree->gameObject().activeSelf(); }, burn + 1), 0);
+    ASSERT_GT(WaitUntil([&] { return !Live(T::TreeAutoRespawn).empty(); }, burn + 2), 0);
+    EXPECT_LT((Live(T::TreeAutoRespawn)[0]->transform().position().xy() - stuck).Length(), 0.01f)
+        << "not where it became active";
+}
+
 TEST_F(GrowthTest, ABurningFlowerGoesAfterItsTimeAndTheSelfRenewingOneGrowsBackUnlessTheWorldIsCleared) {
     auto* flower = SpawnAs<FlowerAutoRespawnElement>(T::FlowerAutoRespawn, {0, 1.06f});
     Wait(0.3f);
