@@ -190,6 +190,35 @@ TEST_F(LianaTest, AcidEatsTheTileItTouchesAndToxicLiquidRotsIt) {
     }
 }
 
+TEST_F(LianaTest, LightningBurnsAndAVirusRotsTheTileTheyTouch) {
+    struct Case {
+        T what;
+        bool burns;
+    };
+    for (const Case& c : {Case{T::Thunder, true}, Case{T::Virus, false}}) {
+        LianaElement* liana = Still({0, 0.5f});
+        liana->StopAllRoutines();
+        for (int i = 0; i < 4; ++i) liana->Grow();
+        BaseTilePlant* tile = liana->Tile(0);
+        for (int i = 1; i < 4; ++i)
+            if (liana->Tile(i)->transform().position().y > tile->transform().position().y)
+                tile = liana->Tile(i);
+        // The bolt reaches up from just below its point; the virus floats, so it is put against the tile.
+        const float above = c.what == T::Thunder ? 0.3f : 0.08f;
+        Spawn(c.what, tile->transform().position().xy() + Vec2{0, above});
+        auto count = [&](bool burning) {
+            int n = 0;
+            for (int i = 0; i < liana->TileCount(); ++i)
+                n += burning ? liana->Tile(i)->isFiring : liana->Tile(i)->isPoison;
+            return n;
+        };
+        ASSERT_GT(WaitUntil([&] { return count(c.burns) > 0; }, 1), 0) << static_cast<int>(c.what);
+        EXPECT_LT(count(c.burns), 4) << "only the tiles it touched";
+        EXPECT_EQ(count(!c.burns), 0);
+        dust->ClearAll();
+    }
+}
+
 TEST_F(LianaTest, TheSelfRenewingLianaGrowsBackAtItsRootWhenItsTilesHaveBurnt) {
     auto* liana = SpawnAs<LianaElement>(T::LianaAutoRespawn, {0, 0.5f});
     liana->rb->SetBodyType(engine::BodyType::Kinematic);
