@@ -8,6 +8,7 @@
 #include "engine/ObjectPool.h"
 #include "engine/Random.h"
 #include "engine/physics/Collision.h"
+#include "engine/render/SpriteRenderer.h"
 #include "plants/PlantSupport.h"
 
 namespace {
@@ -24,6 +25,7 @@ void BasePlantElement::OnCreate() {
     effect_toxicosis = FindBelow(transform(), "effectToxicosis");
     effect_erode = FindBelow(transform(), "effectErode");
     effect_fire = FindBelow(transform(), "effectFire");
+    gameObject().GetComponentsInChildren<engine::SpriteRenderer>(plantSprites_, true);
 }
 
 void BasePlantElement::SwitchEffectsOff() {
@@ -36,6 +38,7 @@ void BasePlantElement::SwitchEffectsOff() {
 void BasePlantElement::OnEnable() {
     BaseDotElement::OnEnable();
     SwitchEffectsOff();
+    plants::Tint(plantSprites_, engine::Color::White());
     corouDespawn = {};
     crtGrowUp = {};
 }
@@ -71,6 +74,7 @@ void BasePlantElement::Toxic() {
     if (isToxicosis) return;
     isToxicosis = true;
     plants::ShowEffect(effect_toxicosis, true);
+    plants::Tint(plantSprites_, plants::PoisonedTint());
     StopDelayedRemoval();
     StartDelayedRemoval(engine::Random::Range(10.0f, 15.0f));
 }
@@ -79,6 +83,7 @@ void BasePlantElement::Erode() {
     if (isErode) return;
     isErode = true;
     plants::ShowEffect(effect_erode, true);
+    if (!isToxicosis) plants::Tint(plantSprites_, plants::ErodedTint());
     StopDelayedRemoval();
     StartDelayedRemoval(engine::Random::Range(3.0f, 5.0f));
 }

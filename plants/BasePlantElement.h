@@ -2,10 +2,16 @@
 // What every grown plant shares: acid erodes it and toxic liquid poisons it (each shows its effect
 // and removes the plant a few seconds later; the later condition sets the time), burning shows the
 // fire effect, and a removal that ends a plant's life tells the self-renewing plants to grow back.
+#include <vector>
+
 #include "core/IFire.h"
 #include "core/IFreezing.h"
 #include "core/MulticastEvent.h"
 #include "elements/BaseDotElement.h"
+
+namespace engine {
+class SpriteRenderer;
+}
 
 class BasePlantElement : public BaseDotElement, public IFreezing, public IFire {
 public:
@@ -46,6 +52,9 @@ protected:
     // Raises onDespawnPlant, then back to the pool.
     void EndOfLife();
     void SwitchEffectsOff();
+
+    // The plant's pictures, which take the tint of its state.
+    std::vector<engine::SpriteRenderer*> plantSprites_;
 
 private:
     engine::Routine ieDespawnPlant(float t);

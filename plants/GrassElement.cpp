@@ -37,7 +37,6 @@ void GrassElement::OnCreate() {
     rb_grass = rb;
     col_grass = GetComponent<engine::Collider>();
     trContainFirePoint = transform().Find("trContainFirePoint");
-    gameObject().GetComponentsInChildren<engine::SpriteRenderer>(sprites_, true);
 }
 
 void GrassElement::OnEnable() {
@@ -54,7 +53,6 @@ void GrassElement::OnEnable() {
             if (auto* sr = t->gameObject().GetComponent<engine::SpriteRenderer>())
                 sr->SetSprite(
                     (*list)[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(list->size())))]);
-    plants::Tint(sprites_, engine::Color::White());
     transform().SetLocalScale(defaultScale);
     StartGrowing();
 }
@@ -168,7 +166,7 @@ engine::Routine GrassElement::ieBurn() {
     while (true) {
         co_await engine::WaitForEndOfFrame();
         cntDelayfiring -= engine::Time::deltaTime();
-        plants::Tint(sprites_, plants::BurntTint(1 - cntDelayfiring / burnTime_));
+        plants::Tint(plantSprites_, plants::BurntTint(1 - cntDelayfiring / burnTime_));
         if (cntDelayfiring < 0) break;
     }
     corouDelayDestroy = {};

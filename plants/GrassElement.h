@@ -58,6 +58,5 @@ private:
     engine::Routine ieGrowUp();
     engine::Routine ieBurn();
     void StartGrowing();
-    std::vector<engine::SpriteRenderer*> sprites_;
     float burnTime_ = 1;
 };

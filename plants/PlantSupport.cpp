@@ -93,6 +93,14 @@ engine::Color BurntTint(float t) {
     return engine::Color::Lerp(fresh, charred, engine::mathf::Clamp01(t));
 }
 
+engine::Color PoisonedTint() {
+    return {0.78f, 0.6f, 0.92f, 1};
+}
+
+engine::Color ErodedTint() {
+    return {0.92f, 0.9f, 0.58f, 1};
+}
+
 void Tint(const std::vector<engine::SpriteRenderer*>& sprites, engine::Color c) {
     for (engine::SpriteRenderer* s : sprites) s->SetColor(c);
 }

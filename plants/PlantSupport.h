@@ -28,6 +28,9 @@ void RespawnLater(DotElementType type, engine::Vec3 at, float seconds);
 
 // The green of a plant turning brown as it burns: t = 0 fresh, 1 charred.
 engine::Color BurntTint(float t);
+// A poisoned plant sickens purple; an eroding one bleaches.
+engine::Color PoisonedTint();
+engine::Color ErodedTint();
 void Tint(const std::vector<engine::SpriteRenderer*>& sprites, engine::Color c);
 
 }  // namespace plants

@@ -29,7 +29,6 @@ void TreeElement::OnCreate() {
     BasePlantElement::OnCreate();
     rb_tree = rb;
     trContain = transform().Find("contain");
-    gameObject().GetComponentsInChildren<engine::SpriteRenderer>(sprites_, true);
 }
 
 void TreeElement::ShowStage(int stage) {
@@ -54,7 +53,6 @@ void TreeElement::OnEnable() {
     ShowStage(0);
     isPointFiring[0] = false;
     flames.Release();
-    plants::Tint(sprites_, engine::Color::White());
     StartGrowing();
 }
 
@@ -180,7 +178,7 @@ engine::Routine TreeElement::ieBurn() {
     while (true) {
         co_await engine::WaitForEndOfFrame();
         cntDelayfiring -= engine::Time::deltaTime();
-        plants::Tint(sprites_, plants::BurntTint(1 - cntDelayfiring / burnTime_));
+        plants::Tint(plantSprites_, plants::BurntTint(1 - cntDelayfiring / burnTime_));
         if (cntDelayfiring < 0) break;
     }
     burning_ = corouDelayDestroy = {};

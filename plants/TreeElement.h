@@ -57,6 +57,5 @@ private:
     engine::Routine ieGrowUp();
     engine::Routine ieBurn();
     void ShowStage(int stage);
-    std::vector<engine::SpriteRenderer*> sprites_;
     float burnTime_ = 1;
 };
