@@ -4,7 +4,8 @@
 // Render() (once per frame, by the engine): every enabled camera by depth clears to its background and
 // draws the enabled renderables whose object layer is in its culling mask and whose bounds meet its view,
 // sorted by (sortingLayer, sortingOrder, registration order); then the overlays on the screen.
-// Without a device Render() does nothing and returns false.
+// Drawings that stay the same are kept in cached layers per camera (see StillLayerCache), which gives the
+// same picture. Without a device Render() does nothing and returns false.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -47,6 +48,10 @@ public:
     void RemoveOverlay(Overlay* overlay);
     TextCache& text() { return *text_; }
 
+    // Keeping still drawings in cached layers (on by default); off, every renderable draws every frame.
+    void SetLayerCaching(bool isOn);
+    bool isLayerCaching() const { return isLayerCaching_; }
+
     // Enabled cameras in the order they were enabled.
     const std::vector<Camera*>& cameras() const { return cameras_; }
     int renderableCount() const { return static_cast<int>(renderables_.size()); }
@@ -58,6 +63,10 @@ public:
         int drawCalls = 0;  // geometry calls sent to the device
         int copies = 0;     // upright rectangles sent as rectangle copies and fills
         int overlaysRedrawn = 0;  // cached overlays whose draws changed, so were drawn again
+        int layers = 0;           // cached still layers composed
+        int layersRebuilt = 0;    // of them, drawn whole this frame
+        int layerPatches = 0;     // rectangles of still layers drawn again
+        int drawnDirect = 0;      // renderables drawn straight to their camera's target
     };
     const FrameStats& lastFrame() const { return stats_; }
 
@@ -75,6 +84,11 @@ private:
 
     struct Contexts;
     struct OverlayCache;
+    struct CameraLayers;
+    std::vector<std::unique_ptr<CameraLayers>> cameraLayers_;
+    std::vector<Renderable*> drawList_;
+    long renderCount_ = 0;
+    bool isLayerCaching_ = true;
     std::vector<std::unique_ptr<OverlayCache>> overlayCaches_;  // of cached overlays, any order
     RenderDevice* device_ = nullptr;
     int screenWidth_ = DEFAULT_WIDTH, screenHeight_ = DEFAULT_HEIGHT;

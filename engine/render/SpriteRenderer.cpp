@@ -1,6 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/Texture.h"
 #include "engine/Transform.h"
@@ -29,6 +30,36 @@ Rect SpriteRenderer::bounds() const {
         r.max = {std::max(r.max.x, w.x), std::max(r.max.y, w.y)};
     }
     return r;
+}
+
+namespace {
+// FNV-1a over the bytes of a value.
+template <class T>
+void Mix(uint64_t& h, const T& value) {
+    const auto* p = reinterpret_cast<const unsigned char*>(&value);
+    for (size_t i = 0; i < sizeof(T); ++i) h = (h ^ p[i]) * 0x100000001b3ull;
+}
+}  // namespace
+
+uint64_t SpriteRenderer::DrawStamp() const {
+    uint64_t h = 0xcbf29ce484222325ull;
+    Mix(h, sprite);
+    if (sprite) {
+        Mix(h, sprite->texture);
+        if (sprite->texture) Mix(h, sprite->texture->version());
+        Mix(h, sprite->rect);
+        Mix(h, sprite->pivot);
+        Mix(h, sprite->pixelsPerUnit);
+    }
+    Mix(h, color);
+    Mix(h, flipX);
+    Mix(h, flipY);
+    Mix(h, sortingLayer);
+    Mix(h, sortingOrder);
+    const Affine& world = transform().localToWorld();
+    for (int row = 0; row < 2; ++row)
+        for (int col : {0, 1, 3}) Mix(h, world.m[row][col]);
+    return h ? h : 1;
 }
 
 void SpriteRenderer::Render(RenderContext& ctx) {

@@ -155,6 +155,7 @@ TEST_F(RenderFrameTest, SortingLayerThenOrderThenRegistrationDecideWhatIsOnTop) 
 }
 
 TEST_F(RenderFrameTest, SameTextureDrawsBatchAndTheViewCulls) {
+    engine.renderer.SetLayerCaching(false);  // counts the calls of drawing every sprite
     MakeCamera(GREY);
     // Turned squares need triangles; those with one texture go in one geometry call.
     for (int i = 0; i < 40; ++i) {
