@@ -96,8 +96,8 @@ void Renderer::SetScreenSize(int width, int height) {
 }
 
 void Renderer::SetLayerCaching(bool isOn) {
+    // Kept pictures stay: they are compared with what they were drawn with when caching resumes.
     isLayerCaching_ = isOn;
-    if (!isOn) cameraLayers_.clear();
 }
 
 void Renderer::Add(Renderable* r) {
@@ -206,10 +206,13 @@ void Renderer::RenderCamera(Camera& cam) {
             ++stats_.culled;
             continue;
         }
-        r->drawStamp_ = isLayerCaching_ ? r->DrawStamp() : 0;
-        if (r->drawStamp_ != r->seenStamp_) {
-            if (r->seenStamp_) r->changedAt_ = renderCount_;
-            r->seenStamp_ = r->drawStamp_;
+        r->drawStamp_ = 0;
+        if (isLayerCaching_) {
+            r->drawStamp_ = r->DrawStamp();
+            if (r->drawStamp_ != r->seenStamp_) {
+                if (r->seenStamp_) r->changedAt_ = renderCount_;
+                r->seenStamp_ = r->drawStamp_;
+            }
         }
         drawList_.push_back(r);
     }
