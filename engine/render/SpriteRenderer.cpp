@@ -22,6 +22,9 @@ Rect SpriteRenderer::bounds() const {
     Vec2 size = sprite->size(), pivot = sprite->pivot;
     float x0 = -pivot.x * size.x, x1 = (1 - pivot.x) * size.x;
     float y0 = -pivot.y * size.y, y1 = (1 - pivot.y) * size.y;
+    // A flip mirrors the picture about the pivot, as drawing does.
+    if (flipX) x0 = -x0, x1 = -x1;
+    if (flipY) y0 = -y0, y1 = -y1;
     Rect r{{1e30f, 1e30f}, {-1e30f, -1e30f}};
     for (Vec2 c : {Vec2{x0, y0}, Vec2{x1, y0}, Vec2{x1, y1}, Vec2{x0, y1}}) {
         Vec2 w{world.m[0][0] * c.x + world.m[0][1] * c.y + world.m[0][3],

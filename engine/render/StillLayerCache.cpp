@@ -173,7 +173,8 @@ void StillLayerCache::Draw(RenderDevice& device, WorldContext& ctx, const Camera
     int end = 0;
     if (cam.isClearing && (view_.background & 0xFFu) == 0xFFu)
         while (end < n && list[static_cast<size_t>(end)]->drawStamp_) ++end;
-    if (!isSteady || end < MIN_RUN) {
+    // The picture costs about the clear it replaces, so even one still sprite is worth keeping.
+    if (!isSteady || end == 0) {
         base_.isValid = top_.isValid = false;
         if (cam.isClearing) device.Clear(background_);
         end = 0;

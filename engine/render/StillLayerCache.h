@@ -30,7 +30,6 @@ class WorldContext;
 
 class StillLayerCache {
 public:
-    static constexpr int MIN_RUN = 8;          // shorter runs cost less drawn than copied
     static constexpr long RECENT_FRAMES = 60;  // a drawing changed within these many frames changes lately
 
     struct Stats {
