@@ -172,7 +172,8 @@ int Measure(const std::string& world, Screen screen, int frames, bool isLayerCac
             const nlohmann::json start = WorldMakeUp();
             engine::FrameTimes times;
             app.engine().SetFrameTimes(&times);
-            Series simulation, logic, drawing, total, mallocs, news, drawCalls, drawn, direct, rebuilt, patches;
+            Series simulation, logic, drawing, total, mallocs, news, drawCalls, drawn, direct, rebuilt,
+                patches;
             long steps = 0, undrawn = 0;
             for (int i = 0; i < frames; ++i) {
                 const HeapCounter::Counts before = HeapCounter::Now();
@@ -279,9 +280,11 @@ int main(int argc, char** argv) {
     }
     std::vector<Screen> screens = {{720, 1280}, {1280, 720}};
     if (options->screen) screens = {*options->screen};
-    if (worlds.size() == 1 && screens.size() == 1) return Measure(worlds[0], screens[0], options->frames, options->isLayerCaching);
+    if (worlds.size() == 1 && screens.size() == 1)
+        return Measure(worlds[0], screens[0], options->frames, options->isLayerCaching);
     int failed = 0;
     for (const std::string& world : worlds)
-        for (const Screen& screen : screens) failed += MeasureApart(world, screen, options->frames, options->isLayerCaching) != 0;
+        for (const Screen& screen : screens)
+            failed += MeasureApart(world, screen, options->frames, options->isLayerCaching) != 0;
     return failed ? 1 : 0;
 }

@@ -36,8 +36,8 @@ void Painter::Put(DeviceVertex& v, Vec2 px, uint32_t rgba, Vec2 uv) {
 }
 
 namespace {
-constexpr float EDGE_EPS = 1e-3f;     // pixels
-constexpr float TEXEL_EPS = 1e-2f;    // texels: a cut between texels, not through one
+constexpr float EDGE_EPS = 1e-3f;   // pixels
+constexpr float TEXEL_EPS = 1e-2f;  // texels: a cut between texels, not through one
 
 bool Near(float a, float b, float eps) {
     return std::fabs(a - b) <= eps;

@@ -177,7 +177,8 @@ SDL_Texture* RenderDevice::Impl::Mirrored(const Texture* tex, int flip) {
     Upload& up = it->second;
     SDL_Texture*& m = up.mirrored[flip - 1];
     if (!m) {
-        m = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, up.width, up.height);
+        m = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, up.width,
+                              up.height);
         if (!m) return nullptr;
         up.mirroredVersion[flip - 1] = up.version - 1;
     }
@@ -381,9 +382,9 @@ void RenderDevice::SetClip(const RectInt* px) {
 
 bool RenderDevice::Impl::BlendsPremultiplied(SDL_Texture* probe) {
     if (premultipliedState == 0) {
-        premultiplied = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                                   SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                                   SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        premultiplied = SDL_ComposeCustomBlendMode(
+            SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+            SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
         premultipliedState = SDL_SetTextureBlendMode(probe, premultiplied) == 0 ? 1 : -1;
         SDL_SetTextureBlendMode(probe, SDL_BLENDMODE_BLEND);
     }

@@ -44,8 +44,8 @@ private:
     Renderer* renderer_ = nullptr;
     int32_t renderIndex_ = -1;
     uint64_t renderSequence_ = 0;
-    uint64_t drawStamp_ = 0;  // DrawStamp() as of this frame's drawing
-    uint64_t seenStamp_ = 0;  // the last stamp drawn
+    uint64_t drawStamp_ = 0;        // DrawStamp() as of this frame's drawing
+    uint64_t seenStamp_ = 0;        // the last stamp drawn
     long changedAt_ = -(1L << 40);  // the renderer's frame its drawing last changed (not its first)
 };
 

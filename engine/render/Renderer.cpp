@@ -288,8 +288,8 @@ void Renderer::RenderCachedOverlay(Overlay& overlay) {
         cache->next.Replay(ctx);
         ctx.SetClipRect(nullptr);
         const Rect b = cache->next.bounds();
-        cache->area = {static_cast<int>(b.min.x), static_cast<int>(b.min.y), static_cast<int>(b.max.x - b.min.x),
-                       static_cast<int>(b.max.y - b.min.y)};
+        cache->area = {static_cast<int>(b.min.x), static_cast<int>(b.min.y),
+                       static_cast<int>(b.max.x - b.min.x), static_cast<int>(b.max.y - b.min.y)};
         device_->FinishLayer(*cache->picture, cache->area);
         device_->SetTarget(nullptr);
         std::swap(cache->shown, cache->next);

@@ -57,15 +57,15 @@ public:
     int renderableCount() const { return static_cast<int>(renderables_.size()); }
 
     struct FrameStats {
-        int cameras = 0;    // cameras rendered
-        int drawn = 0;      // renderables drawn, summed over cameras
-        int culled = 0;     // skipped because their bounds missed a camera's view
-        int drawCalls = 0;  // geometry calls sent to the device
-        int copies = 0;     // upright rectangles sent as rectangle copies and fills
+        int cameras = 0;          // cameras rendered
+        int drawn = 0;            // renderables shown (drawn or kept), summed over cameras
+        int culled = 0;           // skipped because their bounds missed a camera's view
+        int drawCalls = 0;        // geometry calls sent to the device
+        int copies = 0;           // upright rectangles sent as rectangle copies and fills
         int overlaysRedrawn = 0;  // cached overlays whose draws changed, so were drawn again
-        int layers = 0;           // cached still layers composed
-        int layersRebuilt = 0;    // of them, drawn whole this frame
-        int layerPatches = 0;     // rectangles of still layers drawn again
+        int layers = 0;           // kept pictures of still drawings copied to a camera's target
+        int layersRebuilt = 0;    // kept pictures drawn whole this frame
+        int layerPatches = 0;     // rectangles of kept pictures drawn again
         int drawnDirect = 0;      // renderables drawn straight to their camera's target
     };
     const FrameStats& lastFrame() const { return stats_; }

@@ -57,7 +57,12 @@ StillLayerCache::Member StillLayerCache::MemberOf(Renderable& r) const {
     };
     int px0 = clampTo(std::floor(x0) - 1, view_.width), py0 = clampTo(std::floor(y0) - 1, view_.height);
     int px1 = clampTo(std::ceil(x1) + 1, view_.width), py1 = clampTo(std::ceil(y1) + 1, view_.height);
-    return {&r, r.renderSequence_, r.drawStamp_, r.sortingLayer, r.sortingOrder, {px0, py0, px1 - px0, py1 - py0}};
+    return {&r,
+            r.renderSequence_,
+            r.drawStamp_,
+            r.sortingLayer,
+            r.sortingOrder,
+            {px0, py0, px1 - px0, py1 - py0}};
 }
 
 void StillLayerCache::AddDirty(const RectInt& r) {
@@ -85,8 +90,8 @@ bool StillLayerCache::Compare(Layer& l, const std::vector<Renderable*>& list, in
     l.next.clear();
     for (int i = begin; i < end; ++i) l.next.push_back(MemberOf(*list[static_cast<size_t>(i)]));
     dirty_.clear();
-    bool isWhole = !l.isValid || !l.picture || l.picture->width() != view_.width ||
-                   l.picture->height() != view_.height;
+    bool isWhole =
+        !l.isValid || !l.picture || l.picture->width() != view_.width || l.picture->height() != view_.height;
     if (!isWhole) {
         // Both lists are in drawing order: walk them together.
         auto less = [](const Member& a, const Member& b) {
@@ -101,8 +106,8 @@ bool StillLayerCache::Compare(Layer& l, const std::vector<Renderable*>& list, in
                 AddDirty(l.next[k++].px);  // new
             } else {
                 const Member &was = l.members[i++], &now = l.next[k++];
-                const bool isSamePlace = was.px.x == now.px.x && was.px.y == now.px.y && was.px.w == now.px.w &&
-                                         was.px.h == now.px.h;
+                const bool isSamePlace = was.px.x == now.px.x && was.px.y == now.px.y &&
+                                         was.px.w == now.px.w && was.px.h == now.px.h;
                 if (was.stamp != now.stamp || !isSamePlace) {
                     AddDirty(was.px);
                     AddDirty(now.px);

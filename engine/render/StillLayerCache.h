@@ -46,8 +46,8 @@ public:
 
     // Draws `list` (the camera's renderables in drawing order, each with its draw stamp taken this frame)
     // into the camera's target, clearing it first if the camera clears. `frame`: the renderer's frame count.
-    void Draw(RenderDevice& device, WorldContext& ctx, const Camera& cam, const std::vector<Renderable*>& list,
-              long frame, Stats& stats);
+    void Draw(RenderDevice& device, WorldContext& ctx, const Camera& cam,
+              const std::vector<Renderable*>& list, long frame, Stats& stats);
     long lastUsed = 0;  // the renderer's frame this camera last drew in
 
 private:
@@ -73,7 +73,8 @@ private:
     bool Compare(Layer& layer, const std::vector<Renderable*>& list, int begin, int end);
     void AddDirty(const RectInt& r);
     // Draws the layer's members over `under` (nullptr: the background) inside `clip` (nullptr: whole).
-    void Redraw(RenderDevice& device, WorldContext& ctx, Layer& layer, RenderTexture* under, const RectInt* clip);
+    void Redraw(RenderDevice& device, WorldContext& ctx, Layer& layer, RenderTexture* under,
+                const RectInt* clip);
     void Refresh(RenderDevice& device, WorldContext& ctx, Layer& layer, RenderTexture* under, bool isWhole,
                  Stats& stats);
     Member MemberOf(Renderable& r) const;

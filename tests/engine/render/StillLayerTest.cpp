@@ -60,8 +60,8 @@ struct StillLayerTest : HeadlessFixture {
         under = Square({-3, -1}, 0.8f, YELLOW, 0);
         // Two rows of tiles, some mirrored or turned half round (still upright rectangles).
         for (int i = 0; i < 16; ++i) {
-            SpriteRenderer* t = Square({-3.5f + static_cast<float>(i % 8), -1.5f + static_cast<float>(i / 8)}, 1,
-                                       WHITE, 1);
+            SpriteRenderer* t =
+                Square({-3.5f + static_cast<float>(i % 8), -1.5f + static_cast<float>(i / 8)}, 1, WHITE, 1);
             t->transform().SetLocalScale({1, 1, 1});
             t->sprite = &tile;
             t->flipX = i % 3 == 1;
@@ -100,7 +100,8 @@ struct StillLayerTest : HeadlessFixture {
         pixels = 0;
         for (size_t i = 0; i < a.data().size(); i += 4) {
             int d = 0;
-            for (size_t c = 0; c < 4; ++c) d = std::max(d, std::abs(int(a.data()[i + c]) - int(b.data()[i + c])));
+            for (size_t c = 0; c < 4; ++c)
+                d = std::max(d, std::abs(int(a.data()[i + c]) - int(b.data()[i + c])));
             most = std::max(most, d);
             pixels += d > 0;
         }
@@ -119,14 +120,19 @@ TEST_F(StillLayerTest, EveryChangeShowsInItsFrameAndTheCachedPictureIsTheDrawnOn
     const struct {
         const char* name;
         std::function<void()> change;
-        Vec2 probe;  // a world point whose colour the change decides, checked in the same frame
+        Vec2 probe;       // a world point whose colour the change decides, checked in the same frame
         uint32_t colour;  // 0: anything but the tile's colours there
         Work work;
     } cases[] = {
         {"nothing changed", [] {}, {-3.75f, -1.75f}, RED, NONE},
         // It moves first, so the tiles and grains above it go into the top picture from here on.
-        {"the sprite sorted below the tiles moved under one", [&] { under->transform().SetPosition({-2.4f, -1.5f, 0}); },
-         {-2.6f, -1.7f}, BLUE, DRAWN},  // tile 1 is mirrored: its blue quadrant on the left, over the yellow
+        {"the sprite sorted below the tiles moved under one",
+         [&] {
+             under->transform().SetPosition({-2.4f, -1.5f, 0});
+         },
+         {-2.6f, -1.7f},
+         BLUE,
+         DRAWN},  // tile 1 is mirrored: its blue quadrant on the left, over the yellow
         {"a tile recoloured", [&] { tiles[1]->color = Rgba(YELLOW); }, {-2.75f, -1.25f}, YELLOW, PATCHED},
         {"a tile removed", [&] { tiles[2]->gameObject().SetActive(false); }, {-1.75f, -1.75f}, 0, PATCHED},
         {"a sprite added to the backdrop under the top picture",
@@ -134,36 +140,55 @@ TEST_F(StillLayerTest, EveryChangeShowsInItsFrameAndTheCachedPictureIsTheDrawnOn
              SpriteRenderer* sun = Square({3, 4}, 1, YELLOW, 5);
              sun->sortingLayer = -1;
          },
-         {3, 4}, YELLOW, PATCHED},
+         {3, 4},
+         YELLOW,
+         PATCHED},
         {"a tile added",
          [&] {
              SpriteRenderer* t = Square({-0.5f, 2.5f}, 1, WHITE, 1);
              t->transform().SetLocalScale({1, 1, 1});
              t->sprite = &tile;
          },
-         {-0.75f, 2.25f}, RED, PATCHED},
+         {-0.75f, 2.25f},
+         RED,
+         PATCHED},
         {"a grain moved and turned",
          [&] {
              grains[0]->transform().SetPosition({-3.3f, 2.4f, 0});
              grains[0]->transform().SetEulerAngles({0, 0, 40});
          },
-         {-3.3f, 2.4f}, 0xD0A060FFu, PATCHED},
+         {-3.3f, 2.4f},
+         0xD0A060FFu,
+         PATCHED},
         {"the tiles' picture changed",
          [&] {
              tileTex.SetPixelRgba8(2, 2, YELLOW);
              tileTex.Apply();
          },
-         {-3.75f, -1.75f}, YELLOW, PATCHED},
-        {"a tile sorted above the unstamped drawing", [&] { tiles[4]->sortingOrder = 5; }, {0.25f, -1.75f}, BLUE,
+         {-3.75f, -1.75f},
+         YELLOW,
          PATCHED},
-        {"the camera moved", [&] { cam->transform().SetPosition({0.5f, 0, 0}); }, {0.25f, -1.75f}, BLUE, UNCACHED},
+        {"a tile sorted above the unstamped drawing",
+         [&] { tiles[4]->sortingOrder = 5; },
+         {0.25f, -1.75f},
+         BLUE,
+         PATCHED},
+        {"the camera moved",
+         [&] {
+             cam->transform().SetPosition({0.5f, 0, 0});
+         },
+         {0.25f, -1.75f},
+         BLUE,
+         UNCACHED},
         {"the camera holds still again", [] {}, {0.25f, -1.75f}, BLUE, WHOLE},
         {"the grains and tiles moved",
          [&] {
              for (SpriteRenderer* g : grains) g->transform().Translate({0.35f, -0.2f, 0});
              for (SpriteRenderer* t : tiles) t->transform().Translate({0, 0.1f, 0});
          },
-         {-1.55f, 1.4f}, 0xD0A060FFu, WHOLE},
+         {-1.55f, 1.4f},
+         0xD0A060FFu,
+         WHOLE},
     };
     for (const auto& c : cases) {
         c.change();
@@ -187,7 +212,8 @@ TEST_F(StillLayerTest, EveryChangeShowsInItsFrameAndTheCachedPictureIsTheDrawnOn
             EXPECT_GT(stats.layersRebuilt, 0) << c.name;
         }
         // The unstamped drawing and the sprites sorted after it are drawn anew; the rest comes cached.
-        EXPECT_EQ(stats.drawnDirect, c.work == UNCACHED ? stats.drawn : 2 + (tiles[4]->sortingOrder > 3)) << c.name;
+        EXPECT_EQ(stats.drawnDirect, c.work == UNCACHED ? stats.drawn : 2 + (tiles[4]->sortingOrder > 3))
+            << c.name;
     }
 }
 
@@ -203,7 +229,7 @@ TEST_F(StillLayerTest, FlippedTexelForPixelCopiesShowTheMirroredTile) {
         float turn;
         uint32_t bottomLeft, topRight;
     } cases[] = {
-        {false, false, 0, RED, WHITE}, {true, false, 0, BLUE, GREEN}, {false, true, 0, GREEN, BLUE},
+        {false, false, 0, RED, WHITE}, {true, false, 0, BLUE, GREEN},   {false, true, 0, GREEN, BLUE},
         {true, true, 0, WHITE, RED},   {false, false, 180, WHITE, RED},
     };
     for (const auto& c : cases) {
