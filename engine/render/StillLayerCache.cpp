@@ -140,23 +140,29 @@ void StillLayerCache::Redraw(RenderDevice& device, WorldContext& ctx, Layer& lay
     if (clip) device.SetClip(nullptr);
 }
 
-void StillLayerCache::Refresh(RenderDevice& device, WorldContext& ctx, Layer& l, RenderTexture* under,
+bool StillLayerCache::Refresh(RenderDevice& device, WorldContext& ctx, Layer& l, RenderTexture* under,
                               bool isWhole, Stats& stats) {
     if (isWhole) {
         if (!l.picture || l.picture->width() != view_.width || l.picture->height() != view_.height)
             l.picture = std::make_unique<RenderTexture>(view_.width, view_.height);
         device.SetTarget(l.picture.get());
+        if (device.target() != l.picture.get()) {
+            // A renderer without render targets (the device said why): draw everything straight.
+            isUnsupported_ = true;
+            return false;
+        }
         Redraw(device, ctx, l, under, nullptr);
         l.isValid = true;
         ++stats.rebuilt;
-        return;
+        return true;
     }
-    if (dirty_.empty()) return;
+    if (dirty_.empty()) return true;
     device.SetTarget(l.picture.get());
     for (const RectInt& d : dirty_) {
         Redraw(device, ctx, l, under, &d);
         ++stats.patches;
     }
+    return true;
 }
 
 void StillLayerCache::Draw(RenderDevice& device, WorldContext& ctx, const Camera& cam,
@@ -179,7 +185,7 @@ void StillLayerCache::Draw(RenderDevice& device, WorldContext& ctx, const Camera
     if (cam.isClearing && (view_.background & 0xFFu) == 0xFFu)
         while (end < n && list[static_cast<size_t>(end)]->drawStamp_) ++end;
     // The picture costs about the clear it replaces, so even one still sprite is worth keeping.
-    if (!isSteady || end == 0) {
+    if (!isSteady || end == 0 || isUnsupported_) {
         base_.isValid = top_.isValid = false;
         if (cam.isClearing) device.Clear(background_);
         end = 0;
@@ -193,21 +199,27 @@ void StillLayerCache::Draw(RenderDevice& device, WorldContext& ctx, const Camera
             }
         }
         const bool isBaseWhole = Compare(base_, list, 0, cut);
-        Refresh(device, ctx, base_, nullptr, isBaseWhole, stats);
+        bool isKept = Refresh(device, ctx, base_, nullptr, isBaseWhole, stats);
         Layer* shown = &base_;
-        if (cut < end) {
+        if (isKept && cut < end) {
             baseDirty_.swap(dirty_);
             const bool isTopWhole = Compare(top_, list, cut, end) || isBaseWhole;
             // Where the base changed, so does the top drawn over it.
             for (const RectInt& d : baseDirty_) AddDirty(d);
-            Refresh(device, ctx, top_, base_.picture.get(), isTopWhole, stats);
+            isKept = Refresh(device, ctx, top_, base_.picture.get(), isTopWhole, stats);
             shown = &top_;
         } else {
             top_.isValid = false;
         }
         device.SetTarget(cam.targetTexture);
-        device.CopyLayer(*shown->picture);
-        ++stats.layers;
+        if (isKept) {
+            device.CopyLayer(*shown->picture);
+            ++stats.layers;
+        } else {
+            base_.isValid = top_.isValid = false;
+            device.Clear(background_);
+            end = 0;
+        }
     }
     for (int i = end; i < n; ++i) {
         Renderable* r = list[static_cast<size_t>(i)];

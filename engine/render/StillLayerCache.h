@@ -75,7 +75,8 @@ private:
     // Draws the layer's members over `under` (nullptr: the background) inside `clip` (nullptr: whole).
     void Redraw(RenderDevice& device, WorldContext& ctx, Layer& layer, RenderTexture* under,
                 const RectInt* clip);
-    void Refresh(RenderDevice& device, WorldContext& ctx, Layer& layer, RenderTexture* under, bool isWhole,
+    // False when the picture cannot be drawn into.
+    bool Refresh(RenderDevice& device, WorldContext& ctx, Layer& layer, RenderTexture* under, bool isWhole,
                  Stats& stats);
     Member MemberOf(Renderable& r) const;
 
@@ -83,6 +84,7 @@ private:
     std::vector<RectInt> dirty_, baseDirty_;
     View view_{};
     bool isViewKnown_ = false;
+    bool isUnsupported_ = false;  // the device cannot draw into pictures
     Affine toPixel_;
     Color background_;
 };
