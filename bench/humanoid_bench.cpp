@@ -4,7 +4,11 @@
 // The world is the real game, started headless on the empty map as a player would open it. The
 // humanoids, grains and sparks are the shipped templates, spawned through the object pool and adopted
 // into the world as the toolbar does; the humanoids run their real controllers. Sparks live well under a
-// second, so every frame each one gone is thrown again from its own spot, keeping 100 in the air.
+// second, so every frame each one gone is thrown again from its own spot, keeping 100 in the air. The
+// grains lie on the floor as a pile some 1.3 high and the humanoids stand on it, as in the frame bench's
+// humans world (the map is too narrow for twenty on the bare floor). Their ground check sees the floor
+// through the sand only within half a unit, so on the pile most of them balance rather than step:
+// "onGround" counts those the controllers walk.
 //
 // Figures per configuration, as one JSON line each:
 //   stepMs        PhysicsWorld::Step per fixed step (transform sync, solver, write-back, triggers,
@@ -172,11 +176,12 @@ using Clock = std::chrono::steady_clock;
 using engine::Vec2;
 using T = DotElementType;
 
-constexpr int WARMUP_FRAMES = 240;  // 4 s: the humanoids land on the sand and set off walking
+constexpr int WARMUP_FRAMES = 420;  // 7 s: the humanoids land and find their feet, sand alone falls asleep
 constexpr int DEFAULT_FRAMES = 360;  // 6 s, 300 fixed steps
 constexpr uint64_t SEED = 1;
 constexpr int HUMANOIDS = 20, GRAINS = 700, SPARKS = 100;
 constexpr float GRAIN_SPACING = 0.1f;
+constexpr float STANDING_HEAD = 1.42f;  // a standing humanoid's spawn point above the floor
 constexpr T HUMANOID_TYPES[] = {T::Human1, T::Orc, T::Robot, T::Minotaur, T::Skeleton};
 
 // Opens the empty map from the home screen, as the frame bench's worlds do; each wait lets a screen's
@@ -186,6 +191,7 @@ constexpr const char* OPEN_EMPTY_MAP = "wait 2\npress bt_ombricdust\nwait 1\n";
 struct Config {
     const char* name;
     int humanoids;
+    int grains;  // with none the humanoids stand in one row on the floor itself
 };
 
 class Series {
@@ -251,6 +257,7 @@ public:
                     engine::PhysicsWorld::POSITION_ITERATIONS);
         return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     }
+    int contacts() const { return world_.GetContactCount(); }
     int jointsCopied() const { return jointsCopied_; }
     int jointsSkipped() const { return jointsSkipped_; }
     int AwakeBodies() const { return Awake(world_); }
@@ -384,17 +391,18 @@ public:
     explicit World(const Config& config) : dust_(*OmbricDustMgr::instance) {
         const Vec2 lo = dust_.minBoundGrid, hi = dust_.maxBoundGrid;
         const int cols = static_cast<int>((hi.x - lo.x) / GRAIN_SPACING) - 1;
-        for (int i = 0; i < GRAINS; ++i) {
+        for (int i = 0; i < config.grains; ++i) {
             const Vec2 at{lo.x + GRAIN_SPACING * (static_cast<float>(i % cols) + 1),
                           lo.y + GRAIN_SPACING * (static_cast<float>(i / cols) + 0.5f)};
             Spawn(T::Sand, at);
         }
-        pileTop_ = lo.y + GRAIN_SPACING * static_cast<float>((GRAINS + cols - 1) / cols);
-        // Two rows of ten, let fall onto the pile.
-        const int perRow = (HUMANOIDS + 1) / 2;
+        pileTop_ = lo.y + GRAIN_SPACING * static_cast<float>((config.grains + cols - 1) / cols);
+        // On the pile two rows of ten, let fall onto it; on the floor one row, standing.
+        const int perRow = config.grains ? (config.humanoids + 1) / 2 : std::max(config.humanoids, 1);
         for (int k = 0; k < config.humanoids; ++k) {
             const float x = lo.x + (hi.x - lo.x) * (static_cast<float>(k % perRow) + 0.5f) / static_cast<float>(perRow);
-            const float y = pileTop_ + 2.0f + 1.5f * static_cast<float>(k / perRow);
+            const float y = config.grains ? pileTop_ + 2.0f + 1.5f * static_cast<float>(k / perRow)
+                                          : lo.y + STANDING_HEAD;
             if (engine::GameObject* g = Spawn(HUMANOID_TYPES[k % std::size(HUMANOID_TYPES)], {x, y}))
                 humanoids_.push_back(g->GetComponent<HumanController>());
         }
@@ -432,10 +440,15 @@ public:
     }
     void PrepareCopies() { copiedSpark_.assign(SPARKS, {}); }
 
-    // How many humanoids are standing on something and walking (neither dead nor frozen).
+    // How many humanoids stand on something, alive and not frozen (their controllers walk them then).
     int Walking() const {
         int n = 0;
         for (const HumanController* h : humanoids_) n += h && !h->isDied && h->IsOnGround() && !h->isFrozen;
+        return n;
+    }
+    int Dead() const {
+        int n = 0;
+        for (const HumanController* h : humanoids_) n += h && h->isDied;
         return n;
     }
     int LiveSparks() const {
@@ -462,6 +475,14 @@ private:
 
 long Mallocs() {
     return mallocs.load(std::memory_order_relaxed);
+}
+
+// Whether allocations made inside the C library reach the counter (strdup allocates there).
+bool SeesLibraryMallocs() {
+    const long before = Mallocs();
+    char* copy = strdup("counted");
+    std::free(copy);
+    return Mallocs() > before;
 }
 
 // Runs one configuration in this process and prints its line. Returns the exit code.
@@ -502,7 +523,8 @@ int Measure(const Config& config, int frames) {
             world.CopySparks(bare);
             Series step, logic, bareStep, allocs, bareAllocs;
             long steps = 0;
-            int walkingLeast = HUMANOIDS, sparksLeast = SPARKS;
+            Series walking;
+            int sparksLeast = SPARKS;
             for (int i = 0; i < WARMUP_FRAMES + frames; ++i) {
                 const bool isMeasured = i >= WARMUP_FRAMES;
                 times = {};
@@ -529,13 +551,13 @@ int Measure(const Config& config, int frames) {
                 steps += times.physicsSteps;
                 logic.Add(times.logicMs);
                 allocs.Add(static_cast<double>(used));
-                walkingLeast = std::min(walkingLeast, world.Walking());
+                walking.Add(world.Walking());
                 sparksLeast = std::min(sparksLeast, world.LiveSparks());
             }
             e.SetFrameTimes(nullptr);
             nlohmann::ordered_json line = {{"config", config.name},
                                            {"humanoids", config.humanoids},
-                                           {"grains", GRAINS},
+                                           {"grains", config.grains},
                                            {"sparks", SPARKS},
                                            {"frames", frames},
                                            {"steps", steps},
@@ -545,12 +567,16 @@ int Measure(const Config& config, int frames) {
                                            {"bareStepMs", bareStep.Json()},
                                            {"bareMallocsPerStep", bareAllocs.Json()},
                                            {"stepOverBare", std::round(step.Mean() / bareStep.Mean() * 100) / 100},
-                                           {"walkingLeast", config.humanoids ? walkingLeast : 0},
+                                           {"onGround", walking.Json()},
+                                           {"deadAtEnd", world.Dead()},
                                            {"sparksLeast", sparksLeast},
                                            {"awakeAtEnd", BareWorld::Awake(e.physics.world())},
+                                           {"contactsAtEnd", e.physics.world().GetContactCount()},
+                                           {"bareContactsAtEnd", bare.contacts()},
                                            {"bareJoints", bare.jointsCopied()},
                                            {"bareJointsSkipped", bare.jointsSkipped()},
-                                           {"bareAwakeAtEnd", bare.AwakeBodies()}};
+                                           {"bareAwakeAtEnd", bare.AwakeBodies()},
+                                           {"isMallocCounted", SeesLibraryMallocs()}};
             std::puts(line.dump().c_str());
             std::fflush(stdout);
         }
@@ -597,21 +623,46 @@ std::optional<nlohmann::json> MeasureApart(const Config& config, int frames) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int frames = DEFAULT_FRAMES;
-    if (argc == 3 && std::string(argv[1]) == "--frames" && std::atoi(argv[2]) > 0) {
-        frames = std::atoi(argv[2]);
-    } else if (argc != 1) {
-        std::fprintf(stderr, "usage: humanoid_bench [--frames N]\n");
-        return 2;
+    // Each world with its humanoids and then without them: the difference in logic is theirs.
+    const char* const names[][2] = {{"humanoids on the sand", "the sand alone"},
+                                    {"humanoids on the floor", "the floor alone"}};
+    const int grains[] = {GRAINS, 0};
+    int frames = DEFAULT_FRAMES, only = -1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const int n = i + 1 < argc ? std::atoi(argv[i + 1]) : 0;
+        if (a == "--frames" && n > 0) {
+            frames = n;
+        } else if (a == "--config" && n >= 1 && n <= 4) {
+            only = n - 1;
+        } else {
+            std::fprintf(stderr,
+                         "usage: humanoid_bench [--frames N] [--config 1-4]\n"
+                         "  --config N  only the Nth configuration, in this process (for a profiler)\n");
+            return 2;
+        }
+        ++i;
     }
     engine::Log::SetQuiet(true);
-    const std::optional<nlohmann::json> with = MeasureApart({"humanoids", HUMANOIDS}, frames);
-    const std::optional<nlohmann::json> without = MeasureApart({"no humanoids", 0}, frames);
-    if (!with || !without) return 1;
-    const double own = (*with)["logicMs"]["mean"].get<double>() - (*without)["logicMs"]["mean"].get<double>();
-    nlohmann::ordered_json line = {{"config", "humanoid logic"},
-                                   {"humanoids", HUMANOIDS},
-                                   {"humanoidLogicMs", std::round(own * 10000) / 10000}};
-    std::puts(line.dump().c_str());
-    return 0;
+    if (only >= 0) {
+        const int w = only / 2;
+        const bool hasHumanoids = only % 2 == 0;
+        return Measure({names[w][hasHumanoids ? 0 : 1], hasHumanoids ? HUMANOIDS : 0, grains[w]}, frames);
+    }
+    int failed = 0;
+    for (int w = 0; w < 2; ++w) {
+        const std::optional<nlohmann::json> with = MeasureApart({names[w][0], HUMANOIDS, grains[w]}, frames);
+        const std::optional<nlohmann::json> without = MeasureApart({names[w][1], 0, grains[w]}, frames);
+        if (!with || !without) {
+            ++failed;
+            continue;
+        }
+        const double own = (*with)["logicMs"]["mean"].get<double>() - (*without)["logicMs"]["mean"].get<double>();
+        nlohmann::ordered_json line = {{"config", std::string(names[w][0]) + ", their own logic"},
+                                       {"humanoids", HUMANOIDS},
+                                       {"humanoidLogicMs", std::round(own * 10000) / 10000}};
+        std::puts(line.dump().c_str());
+        std::fflush(stdout);
+    }
+    return failed ? 1 : 0;
 }
