@@ -1,14 +1,18 @@
-// Twenty walking humanoids among 700 sand grains and 100 sparks: what the physics step, the humanoids'
-// own logic and the heap cost per frame, beside the same bodies and joints in bare Box2D.
+// Twenty humanoids among 700 sand grains and 100 sparks: what the physics step, the humanoids' own
+// logic and the heap cost per frame, beside the same bodies and joints in bare Box2D.
 //
 // The world is the real game, started headless on the empty map as a player would open it. The
 // humanoids, grains and sparks are the shipped templates, spawned through the object pool and adopted
 // into the world as the toolbar does; the humanoids run their real controllers. Sparks live well under a
-// second, so every frame each one gone is thrown again from its own spot, keeping 100 in the air. The
-// grains lie on the floor as a pile some 1.3 high and the humanoids stand on it, as in the frame bench's
-// humans world (the map is too narrow for twenty on the bare floor). Their ground check sees the floor
-// through the sand only within half a unit, so on the pile most of them balance rather than step:
-// "onGround" counts those the controllers walk.
+// second, so every frame each one gone is thrown again from its own spot, keeping 100 in the air.
+//
+// Two worlds, each measured with its twenty humanoids and again without them:
+//   on the sand   the grains lie on the floor as a pile some 1.3 high and the humanoids stand on it, as
+//                 in the frame bench's humans world. Sand is not ground to them, and their ground check
+//                 reaches the floor through it only within half a unit, so most of them balance there
+//                 rather than walk; they keep the whole pile awake, the physics step's worst case.
+//   on the floor  no grains; the twenty stand in one row on the floor itself and walk.
+// "onGround" counts the humanoids standing on ground (the ones their controllers walk).
 //
 // Figures per configuration, as one JSON line each:
 //   stepMs        PhysicsWorld::Step per fixed step (transform sync, solver, write-back, triggers,
@@ -16,13 +20,13 @@
 //   logicMs       the frame's logic outside the step (updates, routines, tweens, input, the pool)
 //   mallocsPerFrame  heap allocations of the frame and of the bench's spark throwing, once warm
 //   bareStepMs    b2World::Step of a bare copy of the same bodies and joints, and its heap allocations
-// The humanoids' own logic is the logic of the world with them less that of the same world without them
-// (the closing "humanoidLogicMs" line). The bare copy is taken from the engine's world once everything
-// is in it: every body with its fixtures, mass, damping and velocity, the hinges with their limits and
+// The humanoids' own logic is the logic of a world with them less that of the same world without them
+// (the "humanoidLogicMs" lines). The bare copy is taken from the engine's world once everything is in
+// it: every body with its fixtures, mass, damping and velocity, the hinges with their limits and
 // motors, the relative joints, the same gravity and step settings, and a contact filter with the game's
 // layer rules and the humanoids' ignored pairs. It has no controllers, so its humanoids fall limp.
 //
-//   humanoid_bench [--frames N]
+//   humanoid_bench [--frames N] [--config 1-4]
 #include <box2d/box2d.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -176,7 +180,7 @@ using Clock = std::chrono::steady_clock;
 using engine::Vec2;
 using T = DotElementType;
 
-constexpr int WARMUP_FRAMES = 420;  // 7 s: the humanoids land and find their feet, sand alone falls asleep
+constexpr int WARMUP_FRAMES = 420;   // 7 s: the humanoids land and find their feet, sand alone falls asleep
 constexpr int DEFAULT_FRAMES = 360;  // 6 s, 300 fixed steps
 constexpr uint64_t SEED = 1;
 constexpr int HUMANOIDS = 20, GRAINS = 700, SPARKS = 100;
@@ -234,7 +238,8 @@ public:
         std::vector<b2Body*> bodies;
         for (b2Body* b = from.GetBodyList(); b; b = b->GetNext()) bodies.push_back(b);
         filterData_.reserve(bodies.size() * 2 + 16);
-        for (auto it = bodies.rbegin(); it != bodies.rend(); ++it) copies_[*it] = Copy(**it, NewFilterSlots(**it));
+        for (auto it = bodies.rbegin(); it != bodies.rend(); ++it)
+            copies_[*it] = Copy(**it, NewFilterSlots(**it));
         std::vector<b2Joint*> joints;
         for (b2Joint* j = from.GetJointList(); j; j = j->GetNext()) joints.push_back(j);
         for (auto it = joints.rbegin(); it != joints.rend(); ++it) CopyJoint(**it);
@@ -400,7 +405,8 @@ public:
         // On the pile two rows of ten, let fall onto it; on the floor one row, standing.
         const int perRow = config.grains ? (config.humanoids + 1) / 2 : std::max(config.humanoids, 1);
         for (int k = 0; k < config.humanoids; ++k) {
-            const float x = lo.x + (hi.x - lo.x) * (static_cast<float>(k % perRow) + 0.5f) / static_cast<float>(perRow);
+            const float x =
+                lo.x + (hi.x - lo.x) * (static_cast<float>(k % perRow) + 0.5f) / static_cast<float>(perRow);
             const float y = config.grains ? pileTop_ + 2.0f + 1.5f * static_cast<float>(k / perRow)
                                           : lo.y + STANDING_HEAD;
             if (engine::GameObject* g = Spawn(HUMANOID_TYPES[k % std::size(HUMANOID_TYPES)], {x, y}))
@@ -434,7 +440,8 @@ public:
             if (!s || sparks_[i] == copiedSpark_[static_cast<size_t>(i)]) continue;
             const auto* rb = s->GetComponent<engine::Rigidbody>();
             if (!rb || !rb->body()) continue;
-            bareSparks_[i] = bareSparks_[i] ? bare.Replace(bareSparks_[i], *rb->body()) : bare.CopyOf(rb->body());
+            bareSparks_[i] =
+                bareSparks_[i] ? bare.Replace(bareSparks_[i], *rb->body()) : bare.CopyOf(rb->body());
             copiedSpark_[static_cast<size_t>(i)] = sparks_[i];
         }
     }
@@ -555,28 +562,29 @@ int Measure(const Config& config, int frames) {
                 sparksLeast = std::min(sparksLeast, world.LiveSparks());
             }
             e.SetFrameTimes(nullptr);
-            nlohmann::ordered_json line = {{"config", config.name},
-                                           {"humanoids", config.humanoids},
-                                           {"grains", config.grains},
-                                           {"sparks", SPARKS},
-                                           {"frames", frames},
-                                           {"steps", steps},
-                                           {"stepMs", step.Json()},
-                                           {"logicMs", logic.Json()},
-                                           {"mallocsPerFrame", allocs.Json()},
-                                           {"bareStepMs", bareStep.Json()},
-                                           {"bareMallocsPerStep", bareAllocs.Json()},
-                                           {"stepOverBare", std::round(step.Mean() / bareStep.Mean() * 100) / 100},
-                                           {"onGround", walking.Json()},
-                                           {"deadAtEnd", world.Dead()},
-                                           {"sparksLeast", sparksLeast},
-                                           {"awakeAtEnd", BareWorld::Awake(e.physics.world())},
-                                           {"contactsAtEnd", e.physics.world().GetContactCount()},
-                                           {"bareContactsAtEnd", bare.contacts()},
-                                           {"bareJoints", bare.jointsCopied()},
-                                           {"bareJointsSkipped", bare.jointsSkipped()},
-                                           {"bareAwakeAtEnd", bare.AwakeBodies()},
-                                           {"isMallocCounted", SeesLibraryMallocs()}};
+            nlohmann::ordered_json line = {
+                {"config", config.name},
+                {"humanoids", config.humanoids},
+                {"grains", config.grains},
+                {"sparks", SPARKS},
+                {"frames", frames},
+                {"steps", steps},
+                {"stepMs", step.Json()},
+                {"logicMs", logic.Json()},
+                {"mallocsPerFrame", allocs.Json()},
+                {"bareStepMs", bareStep.Json()},
+                {"bareMallocsPerStep", bareAllocs.Json()},
+                {"stepOverBare", std::round(step.Mean() / bareStep.Mean() * 100) / 100},
+                {"onGround", walking.Json()},
+                {"deadAtEnd", world.Dead()},
+                {"sparksLeast", sparksLeast},
+                {"awakeAtEnd", BareWorld::Awake(e.physics.world())},
+                {"contactsAtEnd", e.physics.world().GetContactCount()},
+                {"bareContactsAtEnd", bare.contacts()},
+                {"bareJoints", bare.jointsCopied()},
+                {"bareJointsSkipped", bare.jointsSkipped()},
+                {"bareAwakeAtEnd", bare.AwakeBodies()},
+                {"isMallocCounted", SeesLibraryMallocs()}};
             std::puts(line.dump().c_str());
             std::fflush(stdout);
         }
@@ -657,7 +665,8 @@ int main(int argc, char** argv) {
             ++failed;
             continue;
         }
-        const double own = (*with)["logicMs"]["mean"].get<double>() - (*without)["logicMs"]["mean"].get<double>();
+        const double own =
+            (*with)["logicMs"]["mean"].get<double>() - (*without)["logicMs"]["mean"].get<double>();
         nlohmann::ordered_json line = {{"config", std::string(names[w][0]) + ", their own logic"},
                                        {"humanoids", HUMANOIDS},
                                        {"humanoidLogicMs", std::round(own * 10000) / 10000}};
