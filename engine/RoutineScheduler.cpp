@@ -57,6 +57,7 @@ RoutineScheduler::RoutineScheduler() {
     fixedWaits_.reserve(64);
     endWaits_.reserve(64);
     scratch_.reserve(256);
+    free_.reserve(256);
 }
 
 RoutineScheduler::~RoutineScheduler() {
