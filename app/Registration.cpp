@@ -10,6 +10,7 @@
 #include "services/RegisterServices.h"
 #include "ui/RegisterUi.h"
 #include "util/RegisterUtil.h"
+#include "weapons/RegisterWeapons.h"
 #include "world/RegisterWorld.h"
 
 void RegisterAllComponents() {
@@ -24,6 +25,7 @@ void RegisterAllComponents() {
     RegisterServicesComponents();
     RegisterElementsComponents();
     RegisterCharactersComponents();
+    RegisterWeaponsComponents();
     RegisterWorldComponents();
     RegisterMapsComponents();
     RegisterUiComponents();
