@@ -155,20 +155,156 @@ def burst_effect(name, sprite, colours, count, speed, size, life, gravity=0.0, o
     }
 
 
+SHOTS = "Weapons/Shots/"
+
 BULLETS = {
-    "Weapons/Shots/bullet": shot("bullet", "BaseBulletController", "tracer", "head",
-                                  {"speed": 32, "maxLifeTime": 3}),
+    SHOTS + "bullet": shot("bullet", "BaseBulletController", "tracer", "head", {"speed": 32, "maxLifeTime": 3}),
+    SHOTS + "sniperBullet": shot("sniperBullet", "BaseBulletController", "sniperTracer", "head",
+                                 {"speed": 60, "maxLifeTime": 2}),
+    SHOTS + "pellet": shot("pellet", "BaseBulletController", "pellet", "centre", {"speed": 26, "maxLifeTime": 1.2}),
+    SHOTS + "bolt": shot("bolt", "CrossbowBullet", "bolt", "tip", {"speed": 18, "gravityScale": 0.35}),
+    SHOTS + "flare": shot("flare", "FlareBullet", "flare", "centre", {"speed": 9, "gravityScale": 0.25,
+                                                                       "explodeTime": 3}),
+    SHOTS + "rocket": shot("rocket", "RocketBullet", "rocket", "nose", {"speed": 14, "maxLifeTime": 5}),
+    SHOTS + "gravityShot": shot("gravityShot", "BaseBulletGravity", "gravityOrb", "centre",
+                                {"speed": 12, "maxLifeTime": 4}),
 }
+
+
+def burst(bullet, lo, hi, count, reload, **extra):
+    return dict({"minFireRate": lo, "maxFireRate": hi, "maxBullet1Spawn": count, "delay2Spawn": reload,
+                 "bulletPrefab": SHOTS + bullet}, **extra)
+
+
+# What beams meet: the same as the shots.
+def beam(name, cls, colour_a, colour_b, width, tag=None):
+    obj = {
+        "name": name,
+        "layer": "Weapon",
+        "components": [
+            {"type": "LineRenderer", "useWorldSpace": True, "startWidth": width, "endWidth": width * 0.8,
+             "startColor": colour_a, "endColor": colour_b, "sortingOrder": SHOT_ORDER},
+            {"type": "EdgeCollider", "isTrigger": True},
+            {"type": cls, "layerCanCollide": SHOT_LAYERS},
+        ],
+    }
+    if tag:
+        obj["tag"] = tag
+    return obj
+
+
+def flame_jet(at):
+    return {
+        "name": "flameJet",
+        "tag": "fire",
+        "position": at,
+        "components": [
+            {
+                "type": "ParticleSystem",
+                "duration": 1,
+                "looping": True,
+                "playOnAwake": False,
+                "startLifetime": [0.35, 0.55],
+                "startSpeed": [3.2, 4.2],
+                "startSize": [0.1, 0.18],
+                "startRotation": [0, 360],
+                "startColor": ["#ffd060", "#ff7020"],
+                "colorOverLifetime": ["#ffffff", "#ff301000"],
+                "sizeOverLifetime": [0.6, 1.6],
+                "gravityModifier": -0.1,
+                "maxParticles": 60,
+                "simulationSpace": "World",
+                "rateOverTime": 70,
+                "shape": {"type": "Cone", "radius": 0.02, "arc": 18},
+                "sprite": EFFECT_ART + "/flameJet",
+                "blendMode": "Alpha",
+                "sortingOrder": SHOT_ORDER,
+                "collision": {"enabled": True, "collidesWith": ["element", "human", "flying", "tree", "solid",
+                                                                "powder", "animal"],
+                              "bounce": 0.1, "dampen": 0.7, "lifetimeLoss": 0.5},
+            },
+            {"type": "FlameGunBullet"},
+        ],
+    }
+
+
+def area(name, cls, picture, origin, fields, length):
+    """An area object beginning at the muzzle and reaching `length` units forward."""
+    w, h = EFFECTS[picture]["size"]
+    scale = length / (w / PPU)
+    ox, oy = EFFECTS[picture]["points"][origin]
+    return {
+        "name": name,
+        "layer": "Weapon",
+        "components": [
+            {"type": "BoxCollider", "isTrigger": True, "size": [r(length), r(h / PPU)],
+             "offset": [r(length / 2), 0]},
+            dict({"type": cls}, **fields),
+        ],
+        "children": [
+            {"name": "sprite", "position": [r((w / 2 - ox) / PPU * scale), r((oy - h / 2) / PPU)],
+             "scale": [r(scale), 1],
+             "components": [{"type": "SpriteRenderer", "sprite": f"{EFFECT_ART}/{picture}",
+                             "color": "#ffffffc0", "sortingOrder": SHOT_ORDER}]},
+        ],
+    }
+
+
+def inside(picture, *objects):
+    """Objects of a gun placed on its muzzle."""
+    at = local(picture, "muzzle")
+    out = []
+    for o in objects:
+        o = dict(o)
+        if o.get("position") is None:
+            o["position"] = at
+        out.append(o)
+    return out
+
 
 GUNS = [
     ("Pistol", "Pistol", "PistolGun",
-     {"minFireRate": 0.7, "maxFireRate": 1.3, "bulletPrefab": "Weapons/Shots/bullet"}),
+     {"minFireRate": 0.7, "maxFireRate": 1.3, "bulletPrefab": SHOTS + "bullet"}),
+    ("MachineGun", "MachineGun", "MachineGunController", burst("bullet", 0.08, 0.12, 8, 1.2, spread=3)),
+    ("Riffle", "Riffle", "MachineGunController", burst("bullet", 0.25, 0.35, 3, 0.9, spread=1)),
+    ("GatlingGun", "GatlingGun", "MachineGunController", burst("bullet", 0.04, 0.06, 20, 1.6, spread=5)),
+    ("ShotGun", "ShotGun", "MachineGunController", burst("pellet", 0.6, 0.8, 2, 1.4, spread=9, bulletsPerShot=6)),
+    ("SniperRifle", "SniperRifle", "SniperRifle", {"delay2Spawn": 2.2, "bulletPrefab": SHOTS + "sniperBullet"}),
+    ("Crossbow", "Crossbow", "CrossBow", burst("bolt", 0.9, 1.2, 1, 0.4)),
+    ("FlareGun", "FlareGun", "FlareGun", burst("flare", 0.8, 1.1, 2, 1.5, spread=4)),
+    ("RocketGun", "RocketGun", "RocketGunController", burst("rocket", 0.6, 0.9, 1, 2.5)),
+    ("GravityGun", "GravityGun", "GravityGun", burst("gravityShot", 0.5, 0.8, 2, 2)),
+    ("LazeGun", "LazeGun", "LazeGun", {"delay2Spawn": 1.5, "bulletPrefab": "laser"}),
+    ("MagicWand", "MagicWand", "MagicWand", {"delay2Spawn": 1.5, "bulletPrefab": "wandBeam"}),
+    ("FlameGun", "FlameGun", "FlameGun", {"delay2Spawn": 1.2, "bulletPrefab": "flameJet"}),
+    ("SoundGun", "SoundGun", "SoundGun", {"delay2Spawn": 1.5, "bulletPrefab": "wave"}),
+    ("ExaggerationGun", "ExaggerationGun", "SungPhongTo", {"delay2Spawn": 1.5, "bulletPrefab": "light"}),
+    ("MinimizeGun", "MinimizeGun", "SungThuNho", {"delay2Spawn": 1.5, "bulletPrefab": "light"}),
 ]
+
+# The shot objects that live inside their gun.
+INSIDE = {
+    "LazeGun": lambda: inside("LazeGun", beam("laser", "LazeBullet", "#ff4040", "#ff9090c0", 0.035)),
+    "MagicWand": lambda: inside("MagicWand", beam("wandBeam", "MagicWandBullet", "#a0e8ff", "#ffffffa0", 0.05,
+                                                  tag="ice")),
+    "FlameGun": lambda: inside("FlameGun", flame_jet(None)),
+    "SoundGun": lambda: inside("SoundGun", area("wave", "BaseBulletSoundGun", "soundWave", "centre", {}, 1.0)),
+    "ExaggerationGun": lambda: inside("ExaggerationGun", area("light", "ChangeSizeLight", "resizeGrow", "origin",
+                                                              {"changeSizeType": "Maximize"}, 1.2)),
+    "MinimizeGun": lambda: inside("MinimizeGun", area("light", "ChangeSizeLight", "resizeShrink", "origin",
+                                                      {"changeSizeType": "Minimize"}, 1.2)),
+}
+# A shotgun is also marked as one.
+MARKS = {"ShotGun": [{"type": "ShotGun"}]}
 
 EFFECT_TEMPLATES = {
     "Effects/Weapons/muzzleFlash": flash_effect(),
     "Effects/sparkParticle": burst_effect("sparkParticle", EFFECT_ART + "/wallSpark", ["#ffffff", "#ffd070"],
                                           6, [1.2, 2.6], [0.05, 0.1], [0.12, 0.3], gravity=0.6, blend="Additive"),
+    "Effects/flareEffect": burst_effect("flareEffect", EFFECT_ART + "/flare", ["#ffffff", "#ffb040"],
+                                        10, [0.8, 2.0], [0.08, 0.16], [0.4, 0.9], gravity=0.3, blend="Additive"),
+    "Effects/SmokeArcExplosion": burst_effect("SmokeArcExplosion", EFFECT_ART + "/smoke1", ["#a0a0a0c0", "#606060a0"],
+                                              8, [0.5, 1.4], [0.3, 0.6], [0.6, 1.2], gravity=-0.1),
 }
 
 
@@ -186,8 +322,11 @@ def main():
         write(rel, obj)
     for rel, obj in EFFECT_TEMPLATES.items():
         write(rel, obj)
-    for item, picture, cls, fields, *rest in GUNS:
-        write("DotElements/" + paths[item], gun(item, picture, cls, fields, *rest))
+    for item, picture, cls, fields in GUNS:
+        children = INSIDE[item]() if item in INSIDE else []
+        obj = gun(item, picture, cls, fields, children)
+        obj["components"] += MARKS.get(item, [])
+        write("DotElements/" + paths[item], obj)
 
 
 if __name__ == "__main__":

@@ -1,15 +1,22 @@
 #include "weapons/ProjectileMgr.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "core/GameMgr.h"
+#include "core/IBomb.h"
+#include "core/IDamage.h"
 #include "core/IWorldRegistry.h"
+#include "core/Tags.h"
+#include "elements/BaseDotElement.h"
+#include "elements/CoalElement.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
 #include "engine/ObjectPool.h"
+#include "engine/Random.h"
 
 namespace {
 
@@ -60,6 +67,25 @@ engine::GameObject* ProjectileMgr::SpawnElement(DotElementType type, engine::Vec
         prefab ? engine::ObjectPool::Spawn(*prefab, {at, 0}, engine::Quat::Euler(0, 0, angle)) : nullptr;
     if (g && IWorldRegistry::instance) IWorldRegistry::instance->AdoptIntoWorld(*g);
     return g;
+}
+
+engine::Vec2 ProjectileMgr::InsideUnitCircle() {
+    const float a = engine::Random::Range(0.0f, 6.28318531f);
+    const float d = std::sqrt(engine::Random::Value());
+    return {std::cos(a) * d, std::sin(a) * d};
+}
+
+void ProjectileMgr::BurstEffect(engine::GameObject& other, bool evenTitanium) {
+    if (auto* damage = other.GetComponent<IDamage>()) {
+        damage->TakeDamage(5);
+    } else if (auto* coal = other.GetComponent<CoalElement>()) {
+        coal->Fire(-1);
+    } else if (auto* bomb = other.GetComponent<IBomb>()) {
+        bomb->StartExplode(0);
+    } else if (auto* element = other.GetComponent<BaseDotElement>();
+               element && (evenTitanium || !other.CompareTag(Tags::ElementTag_Titanium))) {
+        element->DespawnThis();
+    }
 }
 
 void ProjectileMgr::ReadMask(uint32_t& mask, const engine::FieldValue& v) {

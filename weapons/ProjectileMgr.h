@@ -30,6 +30,12 @@ public:
     // A catalog item at a world point and angle (degrees about z), in the world.
     static engine::GameObject* SpawnElement(DotElementType type, engine::Vec2 at, float angle = 0);
 
+    // A uniformly random point inside the unit circle.
+    static engine::Vec2 InsideUnitCircle();
+    // What a flare or a rocket does to what it hit before it bursts: damage, or set coal burning, or
+    // set off a bomb, or take a placed element away (titanium only when `evenTitanium`).
+    static void BurstEffect(engine::GameObject& other, bool evenTitanium);
+
     // A template field naming layers ["element", "human"] as a mask; unknown names are warned of.
     static void ReadMask(uint32_t& mask, const engine::FieldValue& v);
 };
