@@ -198,6 +198,7 @@ def flame_jet(at):
         "name": "flameJet",
         "tag": "fire",
         "position": at,
+        "rotation": -90,  # particles leave along the up axis: turn it to the barrel's
         "components": [
             {
                 "type": "ParticleSystem",

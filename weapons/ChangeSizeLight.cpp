@@ -1,5 +1,6 @@
 #include "weapons/ChangeSizeLight.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/IResize.h"
@@ -7,9 +8,38 @@
 #include "engine/GameObject.h"
 #include "engine/physics/Collider.h"
 
-void ChangeSizeLight::OnTriggerStay(engine::Collider& other) {
+ChangeSizeLight::ChangeSizeLight() {
+    wantsFixedUpdate_ = true;
+    SetWantsContacts(true);
+}
+
+void ChangeSizeLight::OnCreate() {
+    inside_.reserve(32);
+}
+
+void ChangeSizeLight::OnDisable() {
+    inside_.clear();
+}
+
+void ChangeSizeLight::OnTriggerEnter(engine::Collider& other) {
     if (!GetParentOwned() || !PassesOwnerFilter(other.transform())) return;
-    if (auto* resize = other.gameObject().GetComponent<IResize>()) resize->Resize(type);
+    if (!other.gameObject().GetComponent<IResize>()) return;
+    inside_.push_back(&other.gameObject());
+}
+
+void ChangeSizeLight::OnTriggerExit(engine::Collider& other) {
+    auto it = std::find_if(inside_.begin(), inside_.end(),
+                           [&](const engine::ObjectRef& r) { return r.Get() == &other.gameObject(); });
+    if (it != inside_.end()) inside_.erase(it);
+}
+
+void ChangeSizeLight::OnFixedUpdate() {
+    if (!GetParentOwned()) return;
+    for (const engine::ObjectRef& r : inside_) {
+        engine::GameObject* g = r.Get();
+        if (!g || !g->activeInHierarchy()) continue;
+        if (auto* resize = g->GetComponent<IResize>()) resize->Resize(type);
+    }
 }
 
 REGISTER_COMPONENT(ChangeSizeLight) {
