@@ -309,6 +309,116 @@ EFFECT_TEMPLATES = {
 }
 
 
+def melee(item, picture, cls, fields=None, children=(), mass=0.45, tag=None):
+    """A blade or club: its collider covers the picture; held, it becomes the blade's trigger."""
+    w, h = WEAPONS[picture]["size"]
+    centre = centre_of(picture)
+    obj = {
+        "name": item,
+        "layer": "Weapon",
+        "components": [
+            {"type": "Rigidbody", "mass": mass, "angularDrag": 1.5, "linearDrag": 0.2},
+            {"type": "BoxCollider", "size": [r(w * 0.95 / PPU), r(h * 0.7 / PPU)], "offset": centre,
+             "friction": 0.6},
+            dict({"type": cls, "elementType": item}, **(fields or {})),
+        ],
+        "children": [
+            {"name": "sprite", "position": centre,
+             "components": [{"type": "SpriteRenderer", "sprite": f"{WEAPON_ART}/{picture}",
+                             "sortingOrder": WEAPON_ORDER}]},
+        ] + list(children),
+    }
+    if tag:
+        obj["tag"] = tag
+    return obj
+
+
+def blade_fire(picture):
+    """The scimitar's flames along its blade, shown while it is held."""
+    grip, tip = local(picture, "grip"), local(picture, "tip")
+    return {
+        "name": "effectFire",
+        "position": [r((grip[0] + tip[0]) / 2), r((grip[1] + tip[1]) / 2)],
+        "components": [{
+            "type": "ParticleSystem",
+            "duration": 1,
+            "looping": True,
+            "playOnAwake": False,
+            "startLifetime": [0.25, 0.45],
+            "startSpeed": [0.2, 0.5],
+            "startSize": [0.06, 0.11],
+            "startRotation": [0, 360],
+            "startColor": ["#ffb030", "#ff6010"],
+            "colorOverLifetime": ["#ffffff", "#ff301000"],
+            "gravityModifier": -0.2,
+            "maxParticles": 30,
+            "simulationSpace": "World",
+            "rateOverTime": 40,
+            "shape": {"type": "Edge", "length": r(tip[0] - grip[0])},
+            "sprite": "Sprites/Effects/flame",
+            "blendMode": "Alpha",
+            "sortingOrder": WEAPON_ORDER + 1,
+        }],
+    }
+
+
+def saber_blade(picture, name, base, tip, turn):
+    pts = WEAPONS[picture]["points"]
+    length = abs(pts[tip][0] - pts[base][0]) / PPU
+    return {
+        "name": name,
+        "layer": "Weapon",
+        "position": local(picture, base),
+        "rotation": turn,  # the blade runs along its up axis
+        "components": [
+            {"type": "LineRenderer", "useWorldSpace": True, "startWidth": 0.065, "endWidth": 0.05,
+             "sortingOrder": WEAPON_ORDER + 1},
+            {"type": "EdgeCollider", "isTrigger": True},
+            {"type": "LightSaberBullet", "swordLength": r(length), "layerCanCollide": SHOT_LAYERS},
+        ],
+    }
+
+
+SABER_COLOURS = {
+    "LightSaber": ["#40c0ff", "#50ff60", "#ffe040", "#c060ff", "#ff4040", "#ff9030"],
+    "GreenLightSaber": ["#50ff60"],
+    "YellowLightSaber": ["#ffe040"],
+    "PurpleLightSaber": ["#c060ff"],
+    "RedLightSaber": ["#ff4040"],
+    "TwinLightSaber": ["#ff4040", "#40c0ff"],
+}
+
+
+def saber(item):
+    blades = [saber_blade(item, "blade", "blade", "tip", -90)]
+    if "blade2" in WEAPONS[item]["points"]:
+        blades.append(saber_blade(item, "blade2", "blade2", "tip2", 90))
+    return melee(item, item, "LightSaber",
+                 {"bulletPrefabs": [b["name"] for b in blades], "colors": SABER_COLOURS[item]}, blades, mass=0.2)
+
+
+MELEE = [
+    melee("Knife", "Knife", "HardWeapon", mass=0.15),
+    melee("Sword", "Sword", "HardWeapon"),
+    melee("Mace", "Mace", "HardWeapon", mass=0.6),
+    melee("GreatSword", "GreatSword", "HardWeapon", mass=0.7),
+    melee("TwinBlade", "TwinBlade", "HardWeapon", mass=0.6),
+    melee("GreatAxe", "GreatAxe", "HardWeapon", mass=0.8),
+    melee("PoleAxe", "PoleAxe", "HardWeapon", mass=0.8),
+    melee("SmelterHammer", "SmelterHammer", "HardWeapon", mass=0.9),
+    melee("ChainSword", "ChainSword", "HardWeapon", mass=0.6),
+    melee("NeoSaber", "NeoSaber", "HardWeapon"),
+    melee("ElectricRod", "ElectricRod", "Katana"),
+    melee("Katana", "Katana", "Katana"),
+    melee("Reaper", "Reaper", "Reaper", mass=0.7),
+    melee("Scimitar", "Scimitar", "Scimitar", {"effectFire": "effectFire"}, [blade_fire("Scimitar")]),
+    melee("Mjolnir", "Mjolnir", "Mjolnir", mass=0.9),
+    melee("ExplosionStick", "ExplosionStick", "ExplosionStick"),
+    melee("LingCerberusDevilArm", "LingCerberusDevilArm", "LingCerberusDevilArm"),
+    melee("Shield", "Shield", "Shield", mass=0.7, tag="Shield"),
+] + [saber(item) for item in SABER_COLOURS]
+
+
 def write(rel, obj):
     path = os.path.join(ROOT, "resources", rel + ".json")
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -328,6 +438,8 @@ def main():
         obj = gun(item, picture, cls, fields, children)
         obj["components"] += MARKS.get(item, [])
         write("DotElements/" + paths[item], obj)
+    for obj in MELEE:
+        write("DotElements/" + paths[obj["name"]], obj)
 
 
 if __name__ == "__main__":
