@@ -1,7 +1,9 @@
 #include "weapons/BaseGunController.h"
 
+#include "core/GameMgr.h"
 #include "core/IBullet.h"
 #include "core/IWorldRegistry.h"
+#include "core/PrefabsMgr.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectPool.h"
 #include "engine/Random.h"
@@ -16,6 +18,15 @@ void BaseGunController::OnCreate() {
     trHeadGun = transform().FindRecursive("trHeadGun");
     if (engine::Transform* flash = transform().FindRecursive("muzzleFlash"))
         muzzleFlash = flash->gameObject().GetComponent<engine::ParticleSystem>();
+}
+
+void BaseGunController::WarmShots(const engine::Prefab* shot) {
+    // Shots, flashes and sparks come from their pools: make a gun's worth before the first burst.
+    if (shot) engine::ObjectPool::Warm(*shot, WARM_SHOTS);
+    if (flashPrefab) engine::ObjectPool::Warm(*flashPrefab, WARM_SHOTS / 2);
+    if (PrefabsMgr* prefabs = GameMgr::instance ? GameMgr::instance->prefabsMgr.get() : nullptr)
+        if (const engine::Prefab* spark = prefabs->GetPrefab(PrefabName::SparkEffect))
+            engine::ObjectPool::Warm(*spark, WARM_SHOTS);
 }
 
 void BaseGunController::Hold() {

@@ -2,6 +2,8 @@
 // The base of every gun: the muzzle ("trHeadGun") where shots start and take their direction, the
 // flash played at each shot, and a hold that rides in the hand without colliding (collider off,
 // body kinematic) until the drop makes it a loose body again.
+#include <cstddef>
+
 #include "weapons/BaseWeaponController.h"
 
 namespace engine {
@@ -30,4 +32,9 @@ public:
     // The rotation a shot leaves the muzzle with.
     engine::Quat ShotRotation() const;
     void PlayFlash();
+
+protected:
+    static constexpr size_t WARM_SHOTS = 24;
+    // Fills the pools of this gun's shot, its flash and the impact spark.
+    void WarmShots(const engine::Prefab* shot);
 };

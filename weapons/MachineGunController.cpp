@@ -7,6 +7,11 @@ void MachineGunController::Active() {
     SpawnShot(bulletPrefab);
 }
 
+void MachineGunController::OnCreate() {
+    BaseGunController::OnCreate();
+    WarmShots(bulletPrefab);
+}
+
 void MachineGunController::AutoActive() {
     StopAllRoutines();
     StartRoutine(ieFire());

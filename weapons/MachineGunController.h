@@ -10,6 +10,7 @@ public:
     int maxBullet1Spawn = 0;
     const engine::Prefab* bulletPrefab = nullptr;
 
+    void OnCreate() override;
     void Active() override;
     void AutoActive() override;
 

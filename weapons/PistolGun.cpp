@@ -7,6 +7,11 @@ void PistolGun::Active() {
     SpawnShot(bulletPrefab);
 }
 
+void PistolGun::OnCreate() {
+    BaseGunController::OnCreate();
+    WarmShots(bulletPrefab);
+}
+
 void PistolGun::AutoActive() {
     StopAllRoutines();
     StartRoutine(ieFire());

@@ -7,6 +7,7 @@ public:
     float minFireRate = 0, maxFireRate = 0;
     const engine::Prefab* bulletPrefab = nullptr;
 
+    void OnCreate() override;
     void Active() override;
     void AutoActive() override;
 

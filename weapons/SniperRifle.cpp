@@ -6,6 +6,11 @@ void SniperRifle::Active() {
     SpawnShot(bulletPrefab);
 }
 
+void SniperRifle::OnCreate() {
+    BaseGunController::OnCreate();
+    WarmShots(bulletPrefab);
+}
+
 void SniperRifle::AutoActive() {
     StopAllRoutines();
     StartRoutine(ieFire());

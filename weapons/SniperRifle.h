@@ -7,6 +7,7 @@ public:
     float delay2Spawn = 0;
     const engine::Prefab* bulletPrefab = nullptr;
 
+    void OnCreate() override;
     void Active() override;
     void AutoActive() override;
 
