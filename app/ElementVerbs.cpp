@@ -136,6 +136,7 @@ void AddElementVerbs(ScriptRunner& runner) {
             static std::vector<engine::Collider*> hits;
             engine::Physics2D::OverlapPointAll(point, ~0u, hits);
             std::vector<const BaseDotElement*> seen;
+            std::vector<const engine::Component*> seenWeapons;
             nlohmann::json items = nlohmann::json::array();
             for (engine::Collider* collider : hits) {
                 // A humanoid's limb (or its head): owner type, limb name and the limb's health.
@@ -146,6 +147,18 @@ void AddElementVerbs(ScriptRunner& runner) {
                     nlohmann::json item = nlohmann::json::object();
                     limb->Describe(item);
                     items.push_back(item);
+                    continue;
+                }
+                // A weapon: its type, position and whether a hand holds it.
+                if (const auto* w = collider->GetComponentInParent<BaseWeaponController>()) {
+                    bool isSeenWeapon = false;
+                    for (const engine::Component* s : seenWeapons) isSeenWeapon = isSeenWeapon || s == w;
+                    if (!isSeenWeapon && w->gameObject().activeInHierarchy()) {
+                        seenWeapons.push_back(w);
+                        nlohmann::json item = nlohmann::json::object();
+                        w->Describe(item);
+                        items.push_back(item);
+                    }
                     continue;
                 }
                 const BaseDotElement* e = collider->GetComponentInParent<BaseDotElement>();
