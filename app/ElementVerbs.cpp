@@ -1,5 +1,6 @@
 #include "app/ElementVerbs.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -17,6 +18,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody.h"
+#include "weapons/BaseWeaponController.h"
+#include "weapons/ProjectileMgr.h"
 
 namespace {
 
@@ -70,6 +73,52 @@ void AddHumansState(nlohmann::json& j) {
     j["humans"] = humans;
 }
 
+// The weapons in the world list's order (loose ones) followed by those in hands, and the live
+// projectiles by template name.
+void AddWeaponsState(nlohmann::json& j) {
+    nlohmann::json weapons = nlohmann::json::array();
+    IWorldRegistry* world = IWorldRegistry::instance;
+    std::vector<const engine::GameObject*> humans;
+    if (world)
+        for (const engine::ObjectRef& ref : world->List(WorldList::Humans)) humans.push_back(ref.Get());
+    auto add = [&](const BaseWeaponController& w) {
+        const engine::Vec3 p = w.transform().position();
+        nlohmann::json holder = nullptr;
+        for (size_t i = 0; i < humans.size(); ++i) {
+            const HumanController* h = humans[i] ? humans[i]->GetComponent<HumanController>() : nullptr;
+            if (h && h->weaponObject.Get() == &w.gameObject()) holder = static_cast<int>(i);
+        }
+        weapons.push_back({{"type", TypeName(w.elementType)},
+                           {"position", {p.x, p.y}},
+                           {"held", w.isHold},
+                           {"holder", holder}});
+    };
+    std::vector<const engine::GameObject*> listed;
+    if (world) {
+        for (const engine::ObjectRef& ref : world->List(WorldList::Weapons)) {
+            const engine::GameObject* g = ref.Get();
+            const auto* w = g && g->activeInHierarchy() ? g->GetComponent<BaseWeaponController>() : nullptr;
+            if (w) add(*w), listed.push_back(g);
+        }
+        for (const engine::GameObject* g : humans) {
+            const HumanController* h = g ? g->GetComponent<HumanController>() : nullptr;
+            const engine::GameObject* held = h ? h->weaponObject.Get() : nullptr;
+            const auto* w = held ? held->GetComponent<BaseWeaponController>() : nullptr;
+            if (w && std::find(listed.begin(), listed.end(), held) == listed.end()) add(*w);
+        }
+    }
+    j["weapons"] = weapons;
+    nlohmann::json projectiles = nlohmann::json::object();
+    for (const engine::ObjectRef& ref : ProjectileMgr::Live()) {
+        const engine::GameObject* g = ref.Get();
+        if (!g) continue;
+        const std::string& name = g->name();
+        const std::string type = name.substr(0, name.find(" ("));
+        projectiles[type] = projectiles.value(type, 0) + 1;
+    }
+    j["projectiles"] = projectiles;
+}
+
 }  // namespace
 
 void AddElementVerbs(ScriptRunner& runner) {
@@ -77,6 +126,7 @@ void AddElementVerbs(ScriptRunner& runner) {
     if (!isHumansStateAdded) {
         isHumansStateAdded = true;
         StateReport::AddProvider(&AddHumansState);
+        StateReport::AddProvider(&AddWeaponsState);
     }
     // at X Y: the placed items whose colliders contain the world point, as one JSON line.
     runner.AddVerb(
@@ -86,6 +136,7 @@ void AddElementVerbs(ScriptRunner& runner) {
             static std::vector<engine::Collider*> hits;
             engine::Physics2D::OverlapPointAll(point, ~0u, hits);
             std::vector<const BaseDotElement*> seen;
+            std::vector<const engine::Component*> seenWeapons;
             nlohmann::json items = nlohmann::json::array();
             for (engine::Collider* collider : hits) {
                 // A humanoid's limb (or its head): owner type, limb name and the limb's health.
@@ -96,6 +147,18 @@ void AddElementVerbs(ScriptRunner& runner) {
                     nlohmann::json item = nlohmann::json::object();
                     limb->Describe(item);
                     items.push_back(item);
+                    continue;
+                }
+                // A weapon: its type, position and whether a hand holds it.
+                if (const auto* w = collider->GetComponentInParent<BaseWeaponController>()) {
+                    bool isSeenWeapon = false;
+                    for (const engine::Component* s : seenWeapons) isSeenWeapon = isSeenWeapon || s == w;
+                    if (!isSeenWeapon && w->gameObject().activeInHierarchy()) {
+                        seenWeapons.push_back(w);
+                        nlohmann::json item = nlohmann::json::object();
+                        w->Describe(item);
+                        items.push_back(item);
+                    }
                     continue;
                 }
                 const BaseDotElement* e = collider->GetComponentInParent<BaseDotElement>();

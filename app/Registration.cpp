@@ -11,6 +11,7 @@
 #include "services/RegisterServices.h"
 #include "ui/RegisterUi.h"
 #include "util/RegisterUtil.h"
+#include "weapons/RegisterWeapons.h"
 #include "world/RegisterWorld.h"
 
 void RegisterAllComponents() {
@@ -26,6 +27,7 @@ void RegisterAllComponents() {
     RegisterElementsComponents();
     RegisterCharactersComponents();
     RegisterPlantsComponents();
+    RegisterWeaponsComponents();
     RegisterWorldComponents();
     RegisterMapsComponents();
     RegisterUiComponents();

@@ -1,0 +1,7 @@
+#include "weapons/FlareGun.h"
+
+#include "weapons/WeaponClass.h"
+
+REGISTER_COMPONENT(FlareGun) {
+    RegisterBurstGunClass<FlareGun>("FlareGun");
+}

@@ -1,0 +1,5 @@
+#pragma once
+// Bursts of flares.
+#include "weapons/MachineGunController.h"
+
+class FlareGun : public MachineGunController {};

@@ -1,0 +1,7 @@
+#include "weapons/GravityGun.h"
+
+#include "weapons/WeaponClass.h"
+
+REGISTER_COMPONENT(GravityGun) {
+    RegisterBurstGunClass<GravityGun>("GravityGun");
+}

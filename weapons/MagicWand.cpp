@@ -1,0 +1,7 @@
+#include "weapons/MagicWand.h"
+
+#include "weapons/WeaponClass.h"
+
+REGISTER_COMPONENT(MagicWand) {
+    RegisterPulseGunClass<MagicWand>("MagicWand");
+}

@@ -1,0 +1,5 @@
+#pragma once
+// Bursts of rockets.
+#include "weapons/MachineGunController.h"
+
+class RocketGunController : public MachineGunController {};

@@ -1,0 +1,7 @@
+#include "weapons/Shield.h"
+
+#include "weapons/WeaponClass.h"
+
+REGISTER_COMPONENT(Shield) {
+    RegisterWeaponClass<Shield>("Shield");
+}

@@ -1,0 +1,7 @@
+#include "weapons/SungPhongTo.h"
+
+#include "weapons/WeaponClass.h"
+
+REGISTER_COMPONENT(SungPhongTo) {
+    RegisterPulseGunClass<SungPhongTo>("SungPhongTo");
+}
