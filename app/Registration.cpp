@@ -1,6 +1,7 @@
 #include "app/Registration.h"
 
 #include "app/GameBootstrap.h"
+#include "characters/RegisterCharacters.h"
 #include "core/LayermaskMgr.h"
 #include "core/RegisterCore.h"
 #include "elements/RegisterElements.h"
@@ -22,6 +23,7 @@ void RegisterAllComponents() {
     RegisterUtilComponents();
     RegisterServicesComponents();
     RegisterElementsComponents();
+    RegisterCharactersComponents();
     RegisterWorldComponents();
     RegisterMapsComponents();
     RegisterUiComponents();

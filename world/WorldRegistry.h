@@ -44,7 +44,7 @@ public:
     // also move the flame counter.
     void ChangeCount(DotElementType type, int32_t delta);
     // Moves the humanoid counter; humanoids keep it themselves.
-    void ChangeHumanCount(int32_t delta) { cntHumanElement_ += delta; }
+    void ChangeHumanCount(int32_t delta) override { cntHumanElement_ += delta; }
 
     const ElementRecordList& listObject() const { return listObject_; }
     // Every record takes its item's present position and rotation, so a saved world comes back as

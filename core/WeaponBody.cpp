@@ -1,0 +1,3 @@
+#include "core/WeaponBody.h"
+
+WeaponBody::Query WeaponBody::isBodyPart = nullptr;
