@@ -185,8 +185,10 @@ void HumanController::ResetPara() {
     EndDrag();
     const size_t n = hingeHumans.size();
     const float share = n ? FULL_HEALTH / static_cast<float>(n) : 0;
-    for (size_t i = 1; i < n; ++i) {
+    for (size_t i = 0; i < n; ++i) {
+        // The root's own hinge, when it has one, stays as it is: the root is placed by its spawn.
         GameObject& owner = hingeHumans[i]->gameObject();
+        if (&owner == &gameObject()) continue;
         if (auto* part = owner.GetComponent<BodyPartController>()) {
             part->SetHealth(share);
             part->isAttachedToBody = true;
@@ -269,7 +271,7 @@ void HumanController::Dead() {
 
 void HumanController::Revive() {
     ResetPara();
-    ApplyPose(false);
+    ApplyPose();
     for (size_t i = 0; i < hingeHumans.size(); ++i) hingeHumans[i]->SetUseLimits(defUseLimits_[i]);
     SetLimits(transform().localScale().x >= 0);
     Flip(engine::Random::Range(0, 2) == 0);
@@ -439,9 +441,10 @@ int HumanController::facing() const {
     return transform().localScale().x >= 0 ? 1 : -1;
 }
 
-void HumanController::ApplyPose(bool fromFirst) {
-    for (size_t i = fromFirst ? 0 : 1; i < hingeHumans.size(); ++i) {
+void HumanController::ApplyPose() {
+    for (size_t i = 0; i < hingeHumans.size(); ++i) {
         GameObject& owner = hingeHumans[i]->gameObject();
+        if (&owner == &gameObject()) continue;
         if (auto* part = owner.GetComponent<BodyPartController>(); part && !part->isAttachedToBody) continue;
         owner.transform().SetLocalPosition(defLocalPosParts[i]);
         owner.transform().SetLocalRotation(defLocalRotParts[i]);
@@ -463,7 +466,7 @@ void HumanController::SetLimits(bool isRight) {
 void HumanController::Flip(bool isTurnRight) {
     Vec3 s = transform().localScale();
     if ((s.x > 0) == isTurnRight) return;
-    ApplyPose(false);
+    ApplyPose();
     transform().SetLocalScale({isTurnRight ? std::fabs(s.x) : -std::fabs(s.x), s.y, 1});
     SetLimits(isTurnRight);
     // The bodies do not mirror: every joint is made again from the mirrored pose, at the next step.

@@ -170,7 +170,7 @@ private:
     void StartLifeRoutines();
     void StartStep(engine::Rigidbody& foot, float targetX, bool isFront);
     void OnStepValue(bool isFront, float t);
-    void ApplyPose(bool fromFirst);
+    void ApplyPose();  // every hinge owner but the root back to its template pose
     void SetLimits(bool isRight);
     void SetAllBodies(engine::BodyType type);
     void TintAll(engine::Color c);

@@ -27,6 +27,7 @@ generators=(
     "python3 tools/make_ui_shell.py"
     "python3 tools/make_ui_dialogs.py"
     "python3 tools/make_maps.py"
+    "python3 tools/make_humanoids.py"
     "tools/make_map_previews.sh $(printf %q "$exe")"
 )
 

@@ -3,10 +3,12 @@
 #include <cmath>
 #include <optional>
 
+#include "characters/BodyPartController.h"
 #include "core/GameConfig.h"
 #include "core/GameMgr.h"
 #include "core/LayermaskMgr.h"
 #include "core/PrefabsMgr.h"
+#include "core/Tags.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectPool.h"
 #include "engine/Random.h"
@@ -237,8 +239,13 @@ void BrushSpawner::EraseAt(Vec2 p) {
     for (engine::Collider* c : hits_) {
         GameObject& hit = c->gameObject();
         if (!hit.activeInHierarchy()) continue;  // an earlier hit already took it
-        // Lianas, limbs and plants have their own ways to go, added with those items. Everything
-        // else goes back whole: the pooled item that owns the collider, not one of its parts.
+        // A limb takes its whole humanoid along.
+        if (hit.CompareTag(Tags::ElementTag_BodyPart)) {
+            if (auto* limb = hit.GetComponent<BodyPartController>()) limb->Despawn();
+            continue;
+        }
+        // Lianas and plants have their own ways to go, added with those items. Everything else
+        // goes back whole: the pooled item that owns the collider, not one of its parts.
         GameObject* item = &hit;
         for (engine::Transform* t = &hit.transform(); t; t = t->parent())
             if (t->gameObject().poolMarker) {

@@ -1,0 +1,153 @@
+// Limbs: their health shares, tearing off by class, and what a torn limb still passes on.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/particles/ParticleSystem.h"
+#include "tests/characters/HumanTestSupport.h"
+#include "tests/common/RunGame.h"
+
+namespace humantest {
+namespace {
+
+using BodyPartTest = HumanFixture;
+
+TEST_F(BodyPartTest, EachLimbHasAShareOfThreeHundredAndTearsByItsClass) {
+    struct Case {
+        const char* limb;
+        bool tears;
+    };
+    const Case cases[] = {{"UpperArmBack", true}, {"HandBack", true},   {"UpperArmFront", true},
+                          {"UpperBody", false},   {"LowerBody", false}, {"UpperLegFront", false},
+                          {"LowerLegBack", false}, {"FootFront", false}};
+    for (const Case& c : cases) {
+        HumanController* h = StandingHuman(T::Human1, 0, 0.5f);
+        BodyPartController* limb = Limb(*h, c.limb);
+        ASSERT_NE(limb, nullptr) << c.limb;
+        const float share = 300.0f / static_cast<float>(h->hingeHumans.size());
+        EXPECT_FLOAT_EQ(limb->health, share) << c.limb;
+        // Hits of 10: a tearable limb comes off with the hit that takes it below 5, not before.
+        const int tearingHit = static_cast<int>(std::floor((share - 5) / 10)) + 1;
+        for (int hit = 1; hit <= tearingHit; ++hit) {
+            EXPECT_TRUE(limb->isAttachedToBody) << c.limb << " before hit " << hit;
+            limb->TakeDamage(10);
+        }
+        EXPECT_EQ(limb->isAttachedToBody, !c.tears) << c.limb;
+        EXPECT_EQ(limb->GetComponent<engine::HingeJoint>()->enabled(), !c.tears) << c.limb;
+        EXPECT_FLOAT_EQ(h->health(), 300 - 10.0f * static_cast<float>(tearingHit)) << "every hit hurts the owner";
+        EXPECT_EQ(h->LimbsAttached(), static_cast<int>(h->hingeHumans.size()) + (c.tears ? 0 : 1));
+        limb->TakeDamage(1000);
+        EXPECT_TRUE(h->isDied);
+        if (!c.tears) {
+            EXPECT_TRUE(limb->isAttachedToBody) << c.limb << " never tears, however hard";
+        }
+        dust->ClearAll();
+    }
+}
+
+TEST_F(BodyPartTest, TheFrontHandLetsGoOfTheWeaponBeforeItFlies) {
+    HumanController* h = StandingHuman(T::Human1, 0);
+    TestWeapon* w = MakeWeapon({2, 0});
+    h->HoldWeapon(&w->gameObject());
+    ASSERT_TRUE(w->isHeld);
+    BodyPartController* hand = Limb(*h, "HandFront");
+    hand->TakeDamage(hand->health);
+    EXPECT_FALSE(hand->isAttachedToBody);
+    EXPECT_TRUE(w->wasInHandAtDrop) << "dropped while the hand still held it";
+    EXPECT_FALSE(w->isHeld);
+    EXPECT_FALSE(h->isHoldWeapon);
+    EXPECT_NE(w->transform().parent(), &h->rigiWeapon->transform());
+    Wait(1);
+    const Vec2 arm = Limb(*h, "UpperArmFront")->transform().position().xy();
+    EXPECT_GT((hand->transform().position().xy() - arm).Length(), 0.25f) << "the hand fell away";
+}
+
+TEST_F(BodyPartTest, ATornLimbIgnoresEffectsAndTheFingerButStillPassesDamage) {
+    HumanController* h = StandingHuman(T::Human2, 0);
+    BodyPartController* arm = Limb(*h, "UpperArmBack");
+    arm->TakeDamage(arm->health);
+    ASSERT_FALSE(arm->isAttachedToBody);
+    Wait(1.5f);
+    arm->Fire(-1);
+    arm->Freeze(true);
+    arm->Erode(-1);
+    arm->Poison(-1);
+    EXPECT_FALSE(h->isFire || h->isFrozen || h->isErode || h->isPoison);
+    Down(arm->transform().position().xy());
+    EXPECT_FALSE(h->targetRelativePoint) << "no drag from a torn limb";
+    Up();
+    const float before = h->health();
+    arm->TakeDamage(20);
+    EXPECT_FLOAT_EQ(h->health(), before - 20) << "a blast on it still hurts the owner";
+    // Reuse puts it back on, hinged, with a fresh share.
+    dust->ClearAll();
+    HumanController* again = SpawnHuman(T::Human2, Standing(0));
+    ASSERT_EQ(again, h) << "the pool hands the same humanoid out";
+    EXPECT_TRUE(arm->isAttachedToBody);
+    EXPECT_TRUE(arm->GetComponent<engine::HingeJoint>()->enabled());
+}
+
+TEST_F(BodyPartTest, HitsChipInTheLimbsOwnColour) {
+    HumanController* h = StandingHuman(T::Orc, 0, 0.2f);
+    BodyPartController* head = nullptr;
+    for (const char* name : {"UpperBody", "LowerLegFront"}) {
+        BodyPartController* limb = Limb(*h, name);
+        EXPECT_EQ(limb->colorPartial.a, 1) << name << ": an opaque texel of its picture";
+        limb->TakeDamage(1);
+        bool found = false;
+        engine::Scene::Current().ForEachObject([&](GameObject& g) {
+            if (!g.activeInHierarchy() || g.name().rfind("partialEffect", 0) != 0) return;
+            auto* ps = g.GetComponent<engine::ParticleSystem>();
+            found = found || (ps && ps->startColorA.r == limb->colorPartial.r && ps->startColorA.g == limb->colorPartial.g);
+        });
+        EXPECT_TRUE(found) << name;
+        head = limb;
+    }
+    EXPECT_NE(Limb(*h, "UpperBody")->colorPartial.g, 1) << "a colour, not the white default";
+    (void)head;
+}
+
+// The driver: the same seed and script with twenty humanoids give the same world, and the state and
+// point queries describe them.
+TEST(HumanDriverTest, TwentyHumanoidsGiveTheSameHashAndTheDriverDescribesThem) {
+    std::string script = "wait 2\npress bt_ombricdust\nwait 1\nselect Human1\n";
+    for (int i = 0; i < 20; ++i) script += "tap " + std::to_string(-3.8f + 0.4f * static_cast<float>(i)) + " 1.5\n";
+    script += "wait 4\nstate\nat 0 -1.2\n";
+    const std::string path = ::testing::TempDir() + "/humans20.txt";
+    FILE* f = std::fopen(path.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs(script.c_str(), f);
+    std::fclose(f);
+    std::string lines[2];
+    for (std::string& out : lines) {
+        const std::string dir = ::testing::TempDir() + "/humans20-" + std::to_string(&out - lines);
+        testrun::Run r = testrun::RunGame("--headless --data-dir " + dir + " --script " + path + " 2>/dev/null");
+        ASSERT_EQ(r.exitCode, 0);
+        out = r.out;
+    }
+    EXPECT_EQ(lines[0], lines[1]);
+    const std::string& out = lines[0];
+    const auto state = nlohmann::json::parse(out.substr(0, out.find('\n')));
+    ASSERT_EQ(state["humans"].size(), 20u);
+    for (const auto& hum : state["humans"]) {
+        EXPECT_EQ(hum["type"], "Human1");
+        EXPECT_EQ(hum["maxHealth"], 300);
+        EXPECT_TRUE(hum["facing"] == 1 || hum["facing"] == -1);
+        EXPECT_EQ(hum["limbsAttached"], 14);
+        EXPECT_TRUE(hum["weapon"].is_null());
+        for (const char* flag : {"isDied", "isFire", "isPoison", "isErode", "isFrozen", "isLightningStrike"})
+            EXPECT_EQ(hum[flag], false) << flag;
+        EXPECT_EQ(hum["isGravity"], true);
+        EXPECT_GT(hum["position"][1].get<float>(), -1.9f) << "nobody sank into the floor";
+    }
+    const auto at = nlohmann::json::parse(out.substr(out.find('\n') + 1));
+    ASSERT_FALSE(at["items"].empty()) << out;
+    EXPECT_EQ(at["items"][0]["owner"], "Human1");
+    EXPECT_TRUE(at["items"][0]["limb"].is_string());
+    EXPECT_TRUE(at["items"][0]["health"].is_number());
+}
+
+}  // namespace
+}  // namespace humantest

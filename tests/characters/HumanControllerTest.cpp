@@ -1,0 +1,260 @@
+// The humanoid controller on the shipped templates, driven by the real physics, input and elements.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/GameConfig.h"
+#include "core/SpriteMgr.h"
+#include "core/WeaponBody.h"
+#include "engine/Time.h"
+#include "engine/render/SpriteRenderer.h"
+#include "tests/characters/HumanTestSupport.h"
+
+namespace humantest {
+namespace {
+
+using HumanControllerTest = HumanFixture;
+
+TEST_F(HumanControllerTest, StandsWalksTheWayItFacesAndTurnsAtAWall) {
+    HumanController* h = StandingHuman(T::Human1, 0);
+    ASSERT_NE(h, nullptr);
+    h->Flip(true);
+    EXPECT_TRUE(h->IsOnGround());
+    const float startX = h->rigiBody->position().x;
+    Wait(3);
+    EXPECT_GT(h->rigiBody->position().x, startX + 0.3f) << "it walks to the right";
+    EXPECT_GT(h->rigiHead->position().y, h->rigiBody->position().y + 0.5f) << "upright, head above hips";
+    EXPECT_GT(h->rigiHead->position().y, dust->minBoundGrid.y + 1.1f) << "not kneeling";
+    // A stone wall ahead: it turns round and walks back.
+    const float wallX = h->rigiBody->position().x + 0.45f;
+    for (float y = dust->minBoundGrid.y + 0.05f; y < dust->minBoundGrid.y + 2; y += 0.1f) Spawn(T::Stone, {wallX, y});
+    EXPECT_GT(WaitUntil([&] { return h->facing() < 0; }, 4), 0);
+    EXPECT_LT(h->rigiBody->position().x, wallX);
+    EXPECT_TRUE(IsFinite(*h));
+}
+
+TEST_F(HumanControllerTest, BelowSixtyPercentSupportAndStepShrinkWithHealthAndAtZeroItDies) {
+    struct Case {
+        float health, ratio;
+    };
+    for (Case c : {Case{300, 1}, Case{180, 1}, Case{150, 0.5f}, Case{30, 0.1f}}) {
+        HumanController* h = SpawnHuman(T::Human1, Standing(0));
+        h->SetHealth(c.health);
+        EXPECT_NEAR(h->constantForceHead->force.y, h->defForceHead.y * c.ratio, 1e-3f) << c.health;
+        EXPECT_NEAR(h->deltaMove, 0.3f * c.ratio, 1e-5f) << c.health;
+        EXPECT_FALSE(h->isDied);
+        h->TakeDamage(c.health);
+        EXPECT_TRUE(h->isDied);
+        EXPECT_EQ(h->constantForceHead->force.y, 0) << "no support at all";
+        dust->ClearAll();
+    }
+}
+
+TEST_F(HumanControllerTest, FireBurnsThirtySecondsForTwoHundredTenButNeverTheDevilOrTheRobot) {
+    HumanController* h = StandingHuman(T::Human1, 0);
+    h->Fire(-1);
+    EXPECT_TRUE(h->goEffectFire->activeSelf());
+    Wait(29.8f);
+    EXPECT_TRUE(h->isFire);
+    Wait(0.4f);
+    EXPECT_FALSE(h->isFire);
+    EXPECT_FALSE(h->goEffectFire->activeSelf());
+    EXPECT_FLOAT_EQ(h->health(), 300 - 210);
+
+    // Immunities by type, through the limbs as a flame or a toxic drop reaches them.
+    struct Case {
+        T type;
+        bool burns, poisoned;
+    };
+    for (Case c : {Case{T::Devil, false, true}, Case{T::Robot, false, false}, Case{T::Orc, true, true}}) {
+        HumanController* other = SpawnHuman(c.type, Standing(1.5f));
+        BodyPartController* chest = Limb(*other, "UpperBody");
+        chest->Fire(-1);
+        chest->Poison(-1);
+        EXPECT_EQ(other->isFire, c.burns) << static_cast<int>(c.type);
+        EXPECT_EQ(other->isPoison, c.poisoned) << static_cast<int>(c.type);
+        engine::ObjectPool::Return(&other->gameObject());
+    }
+}
+
+TEST_F(HumanControllerTest, FreezingPutsOutFirstThawsAfterFiveSecondsAndSparesTheSnowLord) {
+    for (T type : {T::Human1, T::SnowLord}) {
+        HumanController* h = StandingHuman(type, 0);
+        h->Fire(-1);
+        // Ice dropped on its head.
+        Spawn(T::Ice, h->rigiHead->position() + Vec2{0, 0.3f});
+        ASSERT_GT(WaitUntil([&] { return !h->isFire; }, 2), 0) << "put out";
+        if (type == T::SnowLord) {
+            EXPECT_FALSE(h->isFrozen);
+            dust->ClearAll();
+            continue;
+        }
+        EXPECT_TRUE(h->isFrozen);
+        for (engine::Rigidbody* rb : h->rb_allBody) EXPECT_EQ(rb->bodyType(), engine::BodyType::Static);
+        EXPECT_EQ(h->sr_allBody.front()->color.b, SpriteMgr{}.forzenColor.b);
+        const float thawed = WaitUntil([&] { return !h->isFrozen; }, 6);
+        EXPECT_NEAR(thawed, 5, 0.1f);
+        for (engine::Rigidbody* rb : h->rb_allBody) EXPECT_EQ(rb->bodyType(), engine::BodyType::Dynamic);
+        dust->ClearAll();
+    }
+}
+
+TEST_F(HumanControllerTest, TouchingAcidToxicAndFlamesStartsTheirEffects) {
+    struct Case {
+        T element;
+        bool HumanController::*flag;
+    };
+    for (Case c : {Case{T::Acid, &HumanController::isErode}, Case{T::Toxic, &HumanController::isPoison},
+                   Case{T::Fire, &HumanController::isFire}}) {
+        HumanController* h = StandingHuman(T::Human2, 0);
+        Spawn(c.element, h->rigiHead->position() + Vec2{0, 0.25f});
+        EXPECT_GT(WaitUntil([&] { return h->*c.flag; }, 2), 0) << static_cast<int>(c.element);
+        dust->ClearAll();
+    }
+}
+
+TEST_F(HumanControllerTest, APushLeavesItWithoutSupportUntilAFingerLiftsAndReleasesIt) {
+    HumanController* h = StandingHuman(T::Human1, 0);
+    h->AddForce({300, 0});
+    Wait(3);
+    EXPECT_EQ(h->constantForceHead->force.y, 0) << "still down after walking resumed";
+    const Vec2 grip = h->rigiHead->position();
+    Down(grip);
+    ASSERT_TRUE(h->targetRelativePoint) << "the finger took the head";
+    Move(grip + Vec2{0, 0.5f});
+    Wait(0.5f);
+    EXPECT_GT(h->rigiHead->position().y, grip.y + 0.2f) << "the body follows the finger";
+    Up();
+    EXPECT_FALSE(h->targetRelativePoint) << "the anchor went back to the pool";
+    EXPECT_FLOAT_EQ(h->constantForceHead->force.y, h->defForceHead.y);
+}
+
+TEST_F(HumanControllerTest, ASkeletonRevivesTwoSecondsAfterDeathAndAnyOtherLeaves) {
+    for (T type : {T::Skeleton, T::Human3}) {
+        HumanController* h = StandingHuman(type, 0);
+        const int before = dust->registry().cnt_human_element();
+        Limb(*h, "UpperArmBack")->TakeDamage(400);
+        ASSERT_TRUE(h->isDied);
+        Wait(1.9f);
+        EXPECT_TRUE(h->isDied) << "limp for two seconds";
+        Wait(0.2f);
+        if (type == T::Skeleton) {
+            EXPECT_FALSE(h->isDied);
+            EXPECT_EQ(h->health(), 300);
+            EXPECT_TRUE(Limb(*h, "UpperArmBack")->isAttachedToBody) << "the torn arm is back on";
+            EXPECT_TRUE(h->gameObject().activeSelf());
+        } else {
+            EXPECT_FALSE(h->gameObject().activeSelf()) << "back in the pool";
+            EXPECT_EQ(dust->registry().cnt_human_element(), before - 1);
+        }
+        dust->ClearAll();
+    }
+}
+
+TEST_F(HumanControllerTest, AFrozenMrTootsTakesTheHandWithoutComingIntoIt) {
+    HumanController* h = StandingHuman(T::Human1, 0);
+    TestWeapon* toots = MakeWeapon({3, 0}, T::MrToots);
+    toots->isFrozen = true;
+    h->HoldWeapon(&toots->gameObject());
+    EXPECT_TRUE(h->isHoldWeapon);
+    EXPECT_TRUE(h->rigiWeapon->transform().children().empty());
+    TestWeapon* pistol = MakeWeapon({3.5f, 0});
+    h->HoldWeapon(&pistol->gameObject());
+    EXPECT_FALSE(pistol->isHeld) << "the hand counts as taken";
+    h->DropWeapon();
+    h->HoldWeapon(&pistol->gameObject());
+    EXPECT_TRUE(pistol->isHeld);
+    EXPECT_EQ(pistol->transform().parent(), &h->rigiWeapon->transform());
+    EXPECT_EQ(pistol->owner, &h->transform());
+    EXPECT_EQ(pistol->calls, (std::vector<std::string>{"Hold", "AutoActive"}));
+}
+
+TEST_F(HumanControllerTest, WalksToAWeaponWithinReachAndTakesIt) {
+    HumanController* h = StandingHuman(T::Human4, 0);
+    TestWeapon* w = MakeWeapon({h->rigiBody->position().x - 1.0f, dust->minBoundGrid.y + 0.1f});
+    EXPECT_GT(WaitUntil([&] { return w->isHeld; }, 10), 0);
+    EXPECT_EQ(h->weaponObject.Get(), &w->gameObject());
+}
+
+TEST_F(HumanControllerTest, AnArmedHumanoidTurnsOnlyToAHumanoidItCanSee) {
+    for (bool isWall : {false, true}) {
+        HumanController* a = StandingHuman(T::Human1, 0);
+        a->HoldWeapon(&MakeWeapon({0, 0})->gameObject());
+        a->Flip(true);
+        HumanController* b = StandingHuman(T::Human2, -2.0f, 0);
+        b->StopMoving();
+        if (isWall)
+            for (float y = dust->minBoundGrid.y + 0.05f; y < dust->minBoundGrid.y + 2.5f; y += 0.1f)
+                Spawn(T::Stone, {-1.0f, y});
+        Wait(2.5f);
+        EXPECT_EQ(a->facing(), isWall ? 1 : -1) << (isWall ? "hidden" : "seen");
+        dust->ClearAll();
+    }
+}
+
+TEST_F(HumanControllerTest, OwnShotsPassThroughAndOthersSetItAlight) {
+    WeaponBody::isBodyPart = [](BaseWeaponController* w, const engine::Transform& part) {
+        auto* weapon = reinterpret_cast<TestWeapon*>(w);
+        for (const engine::Transform* t = &part; t; t = t->parent())
+            if (t == weapon->owner) return true;
+        return false;
+    };
+    for (bool isOwn : {true, false}) {
+        HumanController* h = StandingHuman(T::Human1, 0);
+        TestWeapon* gun = MakeWeapon({0, 0});
+        h->HoldWeapon(&gun->gameObject());
+        TestWeapon* otherGun = MakeWeapon({2, 0});
+        GameObject* shot = GameObject::Create("shot");
+        shot->SetActive(false);
+        shot->SetTag("fire");
+        shot->SetLayer(engine::Layers::NameToLayer("element"));
+        shot->transform().SetPosition({Limb(*h, "UpperBody")->transform().position().xy() + Vec2{0.6f, 0}, 0});
+        shot->AddComponent<engine::Rigidbody>()->SetGravityScale(0);
+        shot->AddComponent<engine::CircleCollider>()->SetRadius(0.03f);
+        shot->AddComponent<TestBullet>()->weapon = isOwn ? gun : otherGun;
+        shot->SetActive(true);
+        shot->GetComponent<engine::Rigidbody>()->SetVelocity({-6, 0});
+        Wait(0.4f);
+        EXPECT_EQ(h->isFire, !isOwn) << (isOwn ? "its own shot" : "another's shot");
+        engine::Destroy(shot);
+        dust->ClearAll();
+    }
+    WeaponBody::isBodyPart = nullptr;
+}
+
+TEST_F(HumanControllerTest, WeightlessItTumblesInsideTheWallsUntilGravityReturns) {
+    HumanController* h = StandingHuman(T::Human1, 0);
+    h->GravityOff(true, 5);
+    EXPECT_FALSE(h->isGravity);
+    Wait(4.9f);
+    EXPECT_FALSE(h->isGravity);
+    Wait(0.2f);
+    EXPECT_TRUE(h->isGravity);
+    for (engine::Rigidbody* rb : h->rb_allBody) EXPECT_EQ(rb->gravityScale(), 1);
+    EXPECT_TRUE(IsFinite(*h));
+}
+
+TEST_F(HumanControllerTest, PaintingStopsAtTwentyWithTheWarningAndTheEraserTakesAWholeHumanoid) {
+    Wait(3);  // no warning in the first seconds of a game
+    Press("bt_human");
+    Press("bt_human1");
+    for (int i = 0; i < 21; ++i) {
+        Tap({-4.0f + 0.4f * static_cast<float>(i), 2.5f});
+    }
+    EXPECT_EQ(dust->registry().cnt_human_element(), GameConfig::LIMIT_HUMAN_ELEMENT);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"Limit Element"}));
+    Wait(2);
+    HumanController* h = dust->registry().List(WorldList::Humans).front()->GetComponent<HumanController>();
+    dust->SelectEraser();
+    const Vec2 chest = Limb(*h, "UpperBody")->transform().position().xy();
+    Down(chest);
+    Up();
+    EXPECT_FALSE(h->gameObject().activeSelf()) << "the touched limb took its humanoid along";
+    EXPECT_EQ(dust->registry().cnt_human_element(), GameConfig::LIMIT_HUMAN_ELEMENT - 1);
+    dust->ClearAll();
+    EXPECT_EQ(dust->registry().cnt_human_element(), 0);
+    EXPECT_EQ(dust->registry().listObject().size(), 0u);
+}
+
+}  // namespace
+}  // namespace humantest
