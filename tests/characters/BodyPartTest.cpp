@@ -1,7 +1,10 @@
 // Limbs: their health shares, tearing off by class, and what a torn limb still passes on.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -122,7 +125,10 @@ TEST(HumanDriverTest, TwentyHumanoidsGiveTheSameHashAndTheDriverDescribesThem) {
     std::fclose(f);
     std::string lines[2];
     for (std::string& out : lines) {
-        const std::string dir = ::testing::TempDir() + "/humans20-" + std::to_string(&out - lines);
+        // A fresh store each run: a game counted before would bring up the rating prompt.
+        const std::string dir = ::testing::TempDir() + "/humans20-" + std::to_string(::getpid()) + "-" +
+                                std::to_string(&out - lines);
+        std::filesystem::remove_all(dir);
         testrun::Run r = testrun::RunGame("--headless --data-dir " + dir + " --script " + path + " 2>/dev/null");
         ASSERT_EQ(r.exitCode, 0);
         out = r.out;
