@@ -142,7 +142,7 @@ def pose_parts(stride):
     r = math.radians
     if stride:
         front_leg, back_leg = (r(38), r(-55), r(10)), (r(-22), r(-8), r(0))
-        front_arm, back_arm = (r(-30), r(45)), (r(30), r(50))
+        front_arm, back_arm = (r(28), r(35)), (r(-25), r(20))
         lift = -0.03
     else:
         front_leg = back_leg = (0, 0, 0)
