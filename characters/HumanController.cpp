@@ -67,6 +67,16 @@ engine::Color FrozenColor() {
     return SpriteMgr{}.forzenColor;
 }
 
+// The decision routine's line while it waits: the frozen flag, the lower body, the back foot. Made
+// from a table, so a frozen humanoid writes it every frame without building a string.
+std::string_view WaitingLine(bool isFrozen, bool hasBody, bool hasFoot) {
+    static constexpr std::string_view LINES[8] = {
+        "False__null___null",      "False__null___FootBack",      "False__LowerBody___null",
+        "False__LowerBody___FootBack", "True__null___null",       "True__null___FootBack",
+        "True__LowerBody___null",  "True__LowerBody___FootBack"};
+    return LINES[(isFrozen ? 4 : 0) + (hasBody ? 2 : 0) + (hasFoot ? 1 : 0)];
+}
+
 bool IsProjectile(GameObject& g) {
     return g.GetComponent<IBullet>() != nullptr;
 }
@@ -380,9 +390,7 @@ engine::Routine HumanController::ieCheckMoving() {
     co_await engine::WaitForSeconds(0.5);
     while (true) {
         if (isFrozen || !rigiBody || !rigiFootBack) {
-            if (showDebug)
-                engine::Log::Info(std::string(isFrozen ? "True" : "False") + "__" + (rigiBody ? "LowerBody" : "null") +
-                                  "___" + (rigiFootBack ? "FootBack" : "null"));
+            engine::Log::Info(WaitingLine(isFrozen, rigiBody != nullptr, rigiFootBack != nullptr));
             co_await engine::WaitNextFrame();
             continue;
         }
