@@ -169,6 +169,20 @@ TEST_F(HumanControllerTest, AFrozenMrTootsTakesTheHandWithoutComingIntoIt) {
     EXPECT_EQ(pistol->calls, (std::vector<std::string>{"Hold", "AutoActive"}));
 }
 
+TEST_F(HumanControllerTest, AnAstronautHatIsWornAndKeepsItWeightlessUntilItGoes) {
+    HumanController* h = StandingHuman(T::Human1, 0);
+    TestWeapon* hat = MakeWeapon({2, 0}, T::AstronautHat);
+    h->HoldWeapon(&hat->gameObject());
+    EXPECT_EQ(hat->transform().parent(), &h->accesoriParent->transform());
+    EXPECT_FALSE(h->isHoldWeapon) << "the hand stays free";
+    Wait(8);
+    EXPECT_FALSE(h->isGravity) << "no gravity comes back while it is worn";
+    EXPECT_TRUE(IsFinite(*h));
+    h->TakeDamage(300);
+    EXPECT_FALSE(hat->isHeld) << "the dead let go of what they wear";
+    EXPECT_NE(hat->transform().parent(), &h->accesoriParent->transform());
+}
+
 TEST_F(HumanControllerTest, WalksToAWeaponWithinReachAndTakesIt) {
     HumanController* h = StandingHuman(T::Human4, 0);
     TestWeapon* w = MakeWeapon({h->rigiBody->position().x - 1.0f, dust->minBoundGrid.y + 0.1f});
