@@ -118,6 +118,10 @@ void HumanController::OnCreate() {
     gameObject().GetComponentsInChildren(sr_allBody, true);
     for (Rigidbody* rb : rb_allBody) defBodyTypes_.push_back(rb->bodyType());
     defaultScale = root.localScale();
+    // How far the head stands above the feet, from the template pose.
+    if (rigiFootFront && rigiFootBack)
+        headAboveFeet_ = root.position().y - std::min(rigiFootFront->transform().position().y,
+                                                      rigiFootBack->transform().position().y);
 
     accesoriParent = GameObject::Create("AccesoriParent");
     accesoriParent->transform().SetParent(&root, false);
@@ -280,6 +284,12 @@ void HumanController::Dead() {
 }
 
 void HumanController::Revive() {
+    // It gets up where it lies: upright, feet on the lowest point the body reached. Put back
+    // around a head lying on the floor, the limbs would be inside it.
+    float lowest = transform().position().y;
+    for (const Rigidbody* rb : rb_allBody) lowest = std::min(lowest, rb->position().y);
+    const float x = rigiBody ? rigiBody->position().x : transform().position().x;
+    transform().SetPositionAndRotation({x, lowest + headAboveFeet_, transform().position().z}, {});
     ResetPara();
     ApplyPose();
     for (size_t i = 0; i < hingeHumans.size(); ++i) hingeHumans[i]->SetUseLimits(defUseLimits_[i]);

@@ -198,4 +198,5 @@ private:
     engine::ObjectRef iweaponObject_;  // guards iweapon_
     std::vector<bool> defUseLimits_;              // per hinge
     std::vector<engine::BodyType> defBodyTypes_;  // per body of rb_allBody
+    float headAboveFeet_ = 1.4f;                  // world units, the template standing
 };

@@ -1,6 +1,7 @@
 // The humanoid controller on the shipped templates, driven by the real physics, input and elements.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/GameConfig.h"
@@ -133,7 +134,9 @@ TEST_F(HumanControllerTest, ASkeletonRevivesTwoSecondsAfterDeathAndAnyOtherLeave
     for (T type : {T::Skeleton, T::Human3}) {
         HumanController* h = StandingHuman(type, 0);
         const int before = dust->registry().cnt_human_element();
-        Limb(*h, "UpperArmBack")->TakeDamage(400);
+        Limb(*h, "UpperArmBack")->TakeDamage(30);
+        Wait(1);
+        Limb(*h, "UpperBody")->TakeDamage(400);
         ASSERT_TRUE(h->isDied);
         Wait(1.9f);
         EXPECT_TRUE(h->isDied) << "limp for two seconds";
@@ -143,6 +146,14 @@ TEST_F(HumanControllerTest, ASkeletonRevivesTwoSecondsAfterDeathAndAnyOtherLeave
             EXPECT_EQ(h->health(), 300);
             EXPECT_TRUE(Limb(*h, "UpperArmBack")->isAttachedToBody) << "the torn arm is back on";
             EXPECT_TRUE(h->gameObject().activeSelf());
+            float highest = -1e9f;
+            for (int f = 0; f < 90; ++f) {
+                Tick();
+                highest = std::max(highest, h->rigiHead->position().y);
+            }
+            EXPECT_GT(h->rigiHead->position().y, h->rigiBody->position().y + 0.4f) << "back on its feet";
+            EXPECT_LT(highest, dust->minBoundGrid.y + 2) << "it gets up where it lay, not flung away";
+            EXPECT_TRUE(IsFinite(*h));
         } else {
             EXPECT_FALSE(h->gameObject().activeSelf()) << "back in the pool";
             EXPECT_EQ(dust->registry().cnt_human_element(), before - 1);
