@@ -124,7 +124,15 @@ def catalog_paths():
 
 
 def effect_fire():
-    return {"name": "effectFire", "active": False, "position": [0, 0.02], "prefab": "EffectsCTS/FireEffect"}
+    # The world's flame look, on the chest and on the hips, so the whole body is seen burning.
+    return {
+        "name": "effectFire",
+        "active": False,
+        "children": [
+            {"name": "flameChest", "position": [0, 0.02], "prefab": "EffectsCTS/FireEffect"},
+            {"name": "flameHips", "position": [0, -0.3], "prefab": "EffectsCTS/FireEffect"},
+        ],
+    }
 
 
 def particle_effect(name, sprite_path, colours, speed, size, gravity, rate, lifetime, radius, order):
