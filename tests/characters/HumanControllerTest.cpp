@@ -114,6 +114,45 @@ TEST_F(HumanControllerTest, TouchingAcidToxicAndFlamesStartsTheirEffects) {
     }
 }
 
+TEST_F(HumanControllerTest, AShockHoldsItStillForItsTimeAndThenSetsItAlight) {
+    HumanController* h = StandingHuman(T::Human1, 0);
+    Limb(*h, "HandBack")->Shock(1.5f);
+    EXPECT_TRUE(h->isLightningStrike);
+    EXPECT_TRUE(h->goEffectElectricShock->activeSelf());
+    h->Shock(10);  // a second shock while one runs changes nothing
+    int steps = 0;
+    for (int f = 0; f < 84; ++f) {  // 1.4 s
+        const bool leg = h->isLegLeftMove;
+        Tick();
+        steps += h->isLegLeftMove != leg;
+    }
+    EXPECT_TRUE(h->isLightningStrike);
+    EXPECT_FALSE(h->isFire);
+    EXPECT_EQ(steps, 0) << "no steps while shocked";
+    Wait(0.2f);
+    EXPECT_FALSE(h->isLightningStrike);
+    EXPECT_FALSE(h->goEffectElectricShock->activeSelf());
+    EXPECT_TRUE(h->isFire) << "then it burns";
+}
+
+TEST_F(HumanControllerTest, ResizingStopsAtTwiceAndAtHalfTheTemplateSizeFacingEitherWay) {
+    for (bool isRight : {true, false}) {
+        HumanController* h = StandingHuman(T::Human1, 0, 0.1f);
+        h->Flip(isRight);
+        for (int i = 0; i < 200; ++i) h->Resize(ChangeSizeType::Maximize);
+        engine::Vec3 s = h->transform().localScale();
+        EXPECT_NEAR(s.y, 2.01f, 1e-3f);
+        EXPECT_NEAR(s.x, isRight ? 2.01f : -2.01f, 1e-3f) << "the step keeps the facing";
+        for (int i = 0; i < 400; ++i) h->Resize(ChangeSizeType::Minimize);
+        s = h->transform().localScale();
+        EXPECT_NEAR(s.y, 0.49f, 1e-3f);
+        Wait(1);
+        EXPECT_TRUE(IsFinite(*h));
+        dust->ClearAll();
+        EXPECT_EQ(h->transform().localScale().y, 1) << "back to its own size in the pool";
+    }
+}
+
 TEST_F(HumanControllerTest, APushLeavesItWithoutSupportUntilAFingerLiftsAndReleasesIt) {
     HumanController* h = StandingHuman(T::Human1, 0);
     h->AddForce({300, 0});
