@@ -237,6 +237,8 @@ void HumanController::ResetPara() {
     if (constantForceHead) constantForceHead->force = defForceHead;
     isHoldWeapon = false;
     cntFire_ = cntPoison_ = cntErode_ = 0;
+    // Placed anew, it starts walking once the ground check finds the floor.
+    _isOnGround = false;
 }
 
 void HumanController::KillCaches() {
@@ -318,7 +320,10 @@ void HumanController::StopWalkAnimation() {
 
 void HumanController::RunWalkAnimation() {
     StopWalkAnimation();
-    if (isFrozen) return;
+    // Walking needs the ground: asked to walk in the air (let go by the finger, thawed, gravity
+    // back) it waits for the ground check to see it land. Hopping on in the air, a body held up by
+    // its head would climb.
+    if (isFrozen || !_isOnGround) return;
     if (isHoldWeapon && rigiWeapon) {
         float spin = static_cast<float>(engine::Random::Range(250, 400));
         if (engine::Random::Range(0, 100) < 50) spin = -spin;

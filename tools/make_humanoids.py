@@ -68,7 +68,7 @@ HOLDER = dict(centre=(0.07, 0.62), mass=0.02, lower=-50, upper=50)
 
 # The upright support: a share of the body's weight lifted at the head. Enough to stand and step,
 # not so much that a humanoid floats or cannot be knocked over.
-SUPPORT_SHARE = 0.92
+SUPPORT_SHARE = 0.88
 GRAVITY = 9.81
 
 # Per type: the type name (pictures and catalog row) and what sets it apart from the plain build.

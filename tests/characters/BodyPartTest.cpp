@@ -155,5 +155,28 @@ TEST(HumanDriverTest, TwentyHumanoidsGiveTheSameHashAndTheDriverDescribesThem) {
     EXPECT_TRUE(at["items"][0]["health"].is_number());
 }
 
+TEST(HumanDriverTest, DownMoveAndUpOnAHumanoidCarryItAndLetItFall) {
+    const std::string script =
+        "wait 2\npress bt_ombricdust\nwait 1\nselect Human1\nwait 1.6\ntap 0 1.5\nframes 2\n"
+        "down 0.02 1.4\ndrag 1.5 4 20\nwait 0.5\nstate\nup\nwait 5\nstate\n";
+    const std::string path = ::testing::TempDir() + "/humandrag.txt";
+    FILE* f = std::fopen(path.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs(script.c_str(), f);
+    std::fclose(f);
+    const std::string dir = ::testing::TempDir() + "/humandrag-" + std::to_string(::getpid());
+    std::filesystem::remove_all(dir);
+    testrun::Run r = testrun::RunGame("--headless --data-dir " + dir + " --script " + path + " 2>/dev/null");
+    ASSERT_EQ(r.exitCode, 0);
+    const size_t cut = r.out.find('\n');
+    const auto held = nlohmann::json::parse(r.out.substr(0, cut));
+    const auto dropped = nlohmann::json::parse(r.out.substr(cut + 1));
+    ASSERT_EQ(held["humans"].size(), 1u) << "the press took the humanoid instead of placing another";
+    EXPECT_GT(held["humans"][0]["position"][0].get<float>(), 0.8f);
+    EXPECT_GT(held["humans"][0]["position"][1].get<float>(), 2.0f) << "carried up by the finger";
+    EXPECT_LT(dropped["humans"][0]["position"][1].get<float>(), -1.0f) << "fallen back to the floor";
+    EXPECT_FALSE(dropped["humans"][0]["isDied"].get<bool>());
+}
+
 }  // namespace
 }  // namespace humantest

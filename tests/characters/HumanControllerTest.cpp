@@ -108,7 +108,8 @@ TEST_F(HumanControllerTest, TouchingAcidToxicAndFlamesStartsTheirEffects) {
     for (Case c : {Case{T::Acid, &HumanController::isErode}, Case{T::Toxic, &HumanController::isPoison},
                    Case{T::Fire, &HumanController::isFire}}) {
         HumanController* h = StandingHuman(T::Human2, 0);
-        Spawn(c.element, h->rigiHead->position() + Vec2{0, 0.25f});
+        h->StopMoving();
+        Spawn(c.element, h->rigiHead->position() + Vec2{0.05f, 0.22f});
         EXPECT_GT(WaitUntil([&] { return h->*c.flag; }, 2), 0) << static_cast<int>(c.element);
         dust->ClearAll();
     }
@@ -244,13 +245,16 @@ TEST_F(HumanControllerTest, AnArmedHumanoidTurnsOnlyToAHumanoidItCanSee) {
     for (bool isWall : {false, true}) {
         HumanController* a = StandingHuman(T::Human1, 0);
         a->HoldWeapon(&MakeWeapon({0, 0})->gameObject());
+        a->StopMoving();
         a->Flip(true);
-        HumanController* b = StandingHuman(T::Human2, -2.0f, 0);
-        b->StopMoving();
+        const float x = a->rigiBody->position().x;
+        // The other one stands two units behind it, a stone wall between them or not.
+        HumanController* b = SpawnHuman(T::Human2, Standing(x - 2));
         if (isWall)
             for (float y = dust->minBoundGrid.y + 0.05f; y < dust->minBoundGrid.y + 2.5f; y += 0.1f)
-                Spawn(T::Stone, {-1.0f, y});
+                Spawn(T::Stone, {x - 1, y});
         Wait(2.5f);
+        ASSERT_LT(b->transform().position().x, x - 1) << "still behind the wall's place";
         EXPECT_EQ(a->facing(), isWall ? 1 : -1) << (isWall ? "hidden" : "seen");
         dust->ClearAll();
     }
