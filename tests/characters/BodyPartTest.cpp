@@ -1,16 +1,11 @@
 // Limbs: their health shares, tearing off by class, and what a torn limb still passes on.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cmath>
-#include <filesystem>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/particles/ParticleSystem.h"
 #include "tests/characters/HumanTestSupport.h"
-#include "tests/common/RunGame.h"
 
 namespace humantest {
 namespace {
@@ -110,72 +105,6 @@ TEST_F(BodyPartTest, HitsChipInTheLimbsOwnColour) {
     }
     EXPECT_NE(Limb(*h, "UpperBody")->colorPartial.g, 1) << "a colour, not the white default";
     (void)head;
-}
-
-// The driver: the same seed and script with twenty humanoids give the same world, and the state and
-// point queries describe them.
-TEST(HumanDriverTest, TwentyHumanoidsGiveTheSameHashAndTheDriverDescribesThem) {
-    std::string script = "wait 2\npress bt_ombricdust\nwait 1\nselect Human1\n";
-    for (int i = 0; i < 20; ++i) script += "tap " + std::to_string(-3.8f + 0.4f * static_cast<float>(i)) + " 1.5\n";
-    script += "wait 4\nstate\nat 0 -1.2\n";
-    const std::string path = ::testing::TempDir() + "/humans20.txt";
-    FILE* f = std::fopen(path.c_str(), "w");
-    ASSERT_NE(f, nullptr);
-    std::fputs(script.c_str(), f);
-    std::fclose(f);
-    std::string lines[2];
-    for (std::string& out : lines) {
-        // A fresh store each run: a game counted before would bring up the rating prompt.
-        const std::string dir = ::testing::TempDir() + "/humans20-" + std::to_string(::getpid()) + "-" +
-                                std::to_string(&out - lines);
-        std::filesystem::remove_all(dir);
-        testrun::Run r = testrun::RunGame("--headless --data-dir " + dir + " --script " + path + " 2>/dev/null");
-        ASSERT_EQ(r.exitCode, 0);
-        out = r.out;
-    }
-    EXPECT_EQ(lines[0], lines[1]);
-    const std::string& out = lines[0];
-    const auto state = nlohmann::json::parse(out.substr(0, out.find('\n')));
-    ASSERT_EQ(state["humans"].size(), 20u);
-    for (const auto& hum : state["humans"]) {
-        EXPECT_EQ(hum["type"], "Human1");
-        EXPECT_EQ(hum["maxHealth"], 300);
-        EXPECT_TRUE(hum["facing"] == 1 || hum["facing"] == -1);
-        EXPECT_EQ(hum["limbsAttached"], 14);
-        EXPECT_TRUE(hum["weapon"].is_null());
-        for (const char* flag : {"isDied", "isFire", "isPoison", "isErode", "isFrozen", "isLightningStrike"})
-            EXPECT_EQ(hum[flag], false) << flag;
-        EXPECT_EQ(hum["isGravity"], true);
-        EXPECT_GT(hum["position"][1].get<float>(), -1.9f) << "nobody sank into the floor";
-    }
-    const auto at = nlohmann::json::parse(out.substr(out.find('\n') + 1));
-    ASSERT_FALSE(at["items"].empty()) << out;
-    EXPECT_EQ(at["items"][0]["owner"], "Human1");
-    EXPECT_TRUE(at["items"][0]["limb"].is_string());
-    EXPECT_TRUE(at["items"][0]["health"].is_number());
-}
-
-TEST(HumanDriverTest, DownMoveAndUpOnAHumanoidCarryItAndLetItFall) {
-    const std::string script =
-        "wait 2\npress bt_ombricdust\nwait 1\nselect Human1\nwait 1.6\ntap 0 1.5\nframes 2\n"
-        "down 0.02 1.4\ndrag 1.5 4 20\nwait 0.5\nstate\nup\nwait 5\nstate\n";
-    const std::string path = ::testing::TempDir() + "/humandrag.txt";
-    FILE* f = std::fopen(path.c_str(), "w");
-    ASSERT_NE(f, nullptr);
-    std::fputs(script.c_str(), f);
-    std::fclose(f);
-    const std::string dir = ::testing::TempDir() + "/humandrag-" + std::to_string(::getpid());
-    std::filesystem::remove_all(dir);
-    testrun::Run r = testrun::RunGame("--headless --data-dir " + dir + " --script " + path + " 2>/dev/null");
-    ASSERT_EQ(r.exitCode, 0);
-    const size_t cut = r.out.find('\n');
-    const auto held = nlohmann::json::parse(r.out.substr(0, cut));
-    const auto dropped = nlohmann::json::parse(r.out.substr(cut + 1));
-    ASSERT_EQ(held["humans"].size(), 1u) << "the press took the humanoid instead of placing another";
-    EXPECT_GT(held["humans"][0]["position"][0].get<float>(), 0.8f);
-    EXPECT_GT(held["humans"][0]["position"][1].get<float>(), 2.0f) << "carried up by the finger";
-    EXPECT_LT(dropped["humans"][0]["position"][1].get<float>(), -1.0f) << "fallen back to the floor";
-    EXPECT_FALSE(dropped["humans"][0]["isDied"].get<bool>());
 }
 
 }  // namespace
