@@ -17,32 +17,44 @@ TEST_F(BodyPartTest, EachLimbHasAShareOfThreeHundredAndTearsByItsClass) {
         const char* limb;
         bool tears;
     };
-    const Case cases[] = {{"UpperArmBack", true}, {"HandBack", true},   {"UpperArmFront", true},
-                          {"UpperBody", false},   {"LowerBody", false}, {"UpperLegFront", false},
-                          {"LowerLegBack", false}, {"FootFront", false}};
-    for (const Case& c : cases) {
-        HumanController* h = StandingHuman(T::Human1, 0, 0.5f);
-        BodyPartController* limb = Limb(*h, c.limb);
-        ASSERT_NE(limb, nullptr) << c.limb;
-        const float share = 300.0f / static_cast<float>(h->hingeHumans.size());
-        EXPECT_FLOAT_EQ(limb->health, share) << c.limb;
-        // Hits of 10: a tearable limb comes off with the hit that takes it below 5, not before.
-        const int tearingHit = static_cast<int>(std::floor((share - 5) / 10)) + 1;
-        for (int hit = 1; hit <= tearingHit; ++hit) {
-            EXPECT_TRUE(limb->isAttachedToBody) << c.limb << " before hit " << hit;
-            limb->TakeDamage(10);
+    const Case cases[] = {{"UpperArmBack", true}, {"HandBack", true},    {"UpperArmFront", true},
+                          {"UpperBody", false},   {"LowerBody", false},  {"UpperLegFront", false},
+                          {"LowerLegBack", false}, {"LowerLegFront", false}};
+    // The shipped body has 13 hinges; without its feet and weapon holder it has 10, so 30 a limb
+    // and an arm comes off with the third hit of 10.
+    const engine::Prefab* shipped = game->prefabsMgr->GetDotElementPrefab(T::Human1);
+    const engine::Prefab* tenHinges = TemplateWithout(T::Human1, {"FootFront", "FootBack", "trContainWeapon"});
+    for (const engine::Prefab* prefab : {shipped, tenHinges})
+        for (const Case& c : cases) {
+            HumanController* h = SpawnFrom(*prefab, Standing(0));
+            Wait(0.5f);
+            BodyPartController* limb = Limb(*h, c.limb);
+            ASSERT_NE(limb, nullptr) << c.limb;
+            const float share = 300.0f / static_cast<float>(h->hingeHumans.size());
+            if (prefab == tenHinges) {
+                EXPECT_FLOAT_EQ(share, 30);
+            }
+            EXPECT_FLOAT_EQ(limb->health, share) << c.limb;
+            // Hits of 10: a tearable limb comes off with the hit that takes it below 5, not before.
+            const int tearingHit = static_cast<int>(std::floor((share - 5) / 10)) + 1;
+            if (prefab == tenHinges) {
+                EXPECT_EQ(tearingHit, 3);
+            }
+            for (int hit = 1; hit <= tearingHit; ++hit) {
+                EXPECT_TRUE(limb->isAttachedToBody) << c.limb << " before hit " << hit;
+                limb->TakeDamage(10);
+            }
+            EXPECT_EQ(limb->isAttachedToBody, !c.tears) << c.limb;
+            EXPECT_EQ(limb->GetComponent<engine::HingeJoint>()->enabled(), !c.tears) << c.limb;
+            EXPECT_FLOAT_EQ(h->health(), 300 - 10.0f * static_cast<float>(tearingHit)) << "every hit hurts the owner";
+            EXPECT_EQ(h->LimbsAttached(), static_cast<int>(h->hingeHumans.size()) + (c.tears ? 0 : 1));
+            limb->TakeDamage(1000);
+            EXPECT_TRUE(h->isDied);
+            if (!c.tears) {
+                EXPECT_TRUE(limb->isAttachedToBody) << c.limb << " never tears, however hard";
+            }
+            dust->ClearAll();
         }
-        EXPECT_EQ(limb->isAttachedToBody, !c.tears) << c.limb;
-        EXPECT_EQ(limb->GetComponent<engine::HingeJoint>()->enabled(), !c.tears) << c.limb;
-        EXPECT_FLOAT_EQ(h->health(), 300 - 10.0f * static_cast<float>(tearingHit)) << "every hit hurts the owner";
-        EXPECT_EQ(h->LimbsAttached(), static_cast<int>(h->hingeHumans.size()) + (c.tears ? 0 : 1));
-        limb->TakeDamage(1000);
-        EXPECT_TRUE(h->isDied);
-        if (!c.tears) {
-            EXPECT_TRUE(limb->isAttachedToBody) << c.limb << " never tears, however hard";
-        }
-        dust->ClearAll();
-    }
 }
 
 TEST_F(BodyPartTest, TheFrontHandLetsGoOfTheWeaponBeforeItFlies) {
@@ -89,7 +101,6 @@ TEST_F(BodyPartTest, ATornLimbIgnoresEffectsAndTheFingerButStillPassesDamage) {
 
 TEST_F(BodyPartTest, HitsChipInTheLimbsOwnColour) {
     HumanController* h = StandingHuman(T::Orc, 0, 0.2f);
-    BodyPartController* head = nullptr;
     for (const char* name : {"UpperBody", "LowerLegFront"}) {
         BodyPartController* limb = Limb(*h, name);
         EXPECT_EQ(limb->colorPartial.a, 1) << name << ": an opaque texel of its picture";
@@ -101,10 +112,8 @@ TEST_F(BodyPartTest, HitsChipInTheLimbsOwnColour) {
             found = found || (ps && ps->startColorA.r == limb->colorPartial.r && ps->startColorA.g == limb->colorPartial.g);
         });
         EXPECT_TRUE(found) << name;
-        head = limb;
     }
     EXPECT_NE(Limb(*h, "UpperBody")->colorPartial.g, 1) << "a colour, not the white default";
-    (void)head;
 }
 
 }  // namespace

@@ -51,23 +51,39 @@ TEST_F(HumanControllerTest, BelowSixtyPercentSupportAndStepShrinkWithHealthAndAt
     }
 }
 
-TEST_F(HumanControllerTest, FireBurnsThirtySecondsForTwoHundredTenButNeverTheDevilOrTheRobot) {
-    HumanController* h = StandingHuman(T::Human1, 0);
-    h->Fire(-1);
-    EXPECT_TRUE(h->goEffectFire->activeSelf());
-    Wait(29.8f);
-    EXPECT_TRUE(h->isFire);
-    Wait(0.4f);
-    EXPECT_FALSE(h->isFire);
-    EXPECT_FALSE(h->goEffectFire->activeSelf());
-    EXPECT_FLOAT_EQ(h->health(), 300 - 210);
+TEST_F(HumanControllerTest, BurningPoisonAndCorrosionLastTheirTimeForTheirDamageButNeverTheDevilOrTheRobot) {
+    struct Case {
+        const char* name;
+        void (*start)(HumanController&);
+        bool HumanController::*flag;
+        engine::GameObject* HumanController::*effect;
+        float seconds, damage;
+    };
+    const Case cases[] = {
+        {"fire", [](HumanController& h) { h.Fire(-1); }, &HumanController::isFire, &HumanController::goEffectFire, 30, 210},
+        {"poison", [](HumanController& h) { h.Poison(-1); }, &HumanController::isPoison, &HumanController::goEffectPoison, 5, 100},
+        {"acid", [](HumanController& h) { h.Erode(-1); }, &HumanController::isErode, &HumanController::goEffectErode, 4, 100},
+    };
+    for (const Case& c : cases) {
+        HumanController* h = StandingHuman(T::Human1, 0);
+        c.start(*h);
+        EXPECT_TRUE((h->*c.effect)->activeSelf()) << c.name;
+        c.start(*h);  // a second start while it runs neither restarts nor doubles it
+        Wait(c.seconds - 0.2f);
+        EXPECT_TRUE(h->*c.flag) << c.name;
+        Wait(0.4f);
+        EXPECT_FALSE(h->*c.flag) << c.name;
+        EXPECT_FALSE((h->*c.effect)->activeSelf()) << c.name;
+        EXPECT_FLOAT_EQ(h->health(), 300 - c.damage) << c.name;
+        dust->ClearAll();
+    }
 
     // Immunities by type, through the limbs as a flame or a toxic drop reaches them.
-    struct Case {
+    struct Immunity {
         T type;
         bool burns, poisoned;
     };
-    for (Case c : {Case{T::Devil, false, true}, Case{T::Robot, false, false}, Case{T::Orc, true, true}}) {
+    for (Immunity c : {Immunity{T::Devil, false, true}, Immunity{T::Robot, false, false}, Immunity{T::Orc, true, true}}) {
         HumanController* other = SpawnHuman(c.type, Standing(1.5f));
         BodyPartController* chest = Limb(*other, "UpperBody");
         chest->Fire(-1);

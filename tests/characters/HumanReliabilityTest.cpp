@@ -3,12 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/Log.h"
-#include "engine/Prefab.h"
-#include "engine/Resources.h"
 #include "tests/characters/HumanTestSupport.h"
 
 namespace humantest {
@@ -114,31 +110,12 @@ TEST_F(HumanReliabilityTest, WeightlessInAClosedBoxForAMinuteTheyStayInside) {
 }
 
 TEST_F(HumanReliabilityTest, ATemplateShortOfAPartLoadsAndDoesWhatItCan) {
-    const std::string path(game->prefabsMgr->ResourcePath(T::Human1));
-    const auto text = engine::Resources::LoadText(path + ".json");
-    ASSERT_TRUE(text);
     for (const char* missing : {"FootBack", "LowerBody", "trContainWeapon"}) {
-        nlohmann::json j = nlohmann::json::parse(*text);
-        // Takes the named object out of the tree (and what hangs below it).
-        std::function<bool(nlohmann::json&)> cut = [&](nlohmann::json& node) {
-            if (!node.contains("children")) return false;
-            auto& kids = node["children"];
-            for (auto it = kids.begin(); it != kids.end(); ++it) {
-                if ((*it)["name"] == missing) {
-                    kids.erase(it);
-                    return true;
-                }
-                if (cut(*it)) return true;
-            }
-            return false;
-        };
-        ASSERT_TRUE(cut(j)) << missing;
-        const std::string own = "Test/HumanWithout" + std::string(missing);
-        const engine::Prefab* prefab = engine::Resources::AddPrefab(own, engine::Prefab::FromJson(j.dump(), own));
+        const engine::Prefab* prefab = TemplateWithout(T::Human1, {missing});
         ASSERT_NE(prefab, nullptr) << missing;
-        GameObject* g = engine::ObjectPool::Spawn(*prefab, {Standing(0), 0});
-        dust->AdoptIntoWorld(*g);
-        auto* h = g->GetComponent<HumanController>();
+        HumanController* h = SpawnFrom(*prefab, Standing(0));
+        GameObject* g = &h->gameObject();
+
         ASSERT_NE(h, nullptr);
         Wait(3);
         EXPECT_EQ(Problem(*h), "") << missing;

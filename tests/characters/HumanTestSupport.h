@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <initializer_list>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,8 @@
 #include "core/IWorldRegistry.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/ConstantForce.h"
+#include "engine/Prefab.h"
+#include "engine/Resources.h"
 #include "engine/physics/HingeJoint.h"
 #include "tests/elements/ElementTestSupport.h"
 
@@ -94,6 +99,38 @@ public:
         w->type = type;
         g->SetActive(true);
         return w;
+    }
+    // The shipped template of `type` with the named objects (and what hangs below them) taken out,
+    // registered under a path of its own.
+    const engine::Prefab* TemplateWithout(T type, std::initializer_list<std::string> names) {
+        const std::string path(game->prefabsMgr->ResourcePath(type));
+        const auto text = engine::Resources::LoadText(path);
+        if (!text) return nullptr;
+        nlohmann::json j = nlohmann::json::parse(*text);
+        std::function<void(nlohmann::json&)> cut = [&](nlohmann::json& node) {
+            if (!node.contains("children")) return;
+            auto& kids = node["children"];
+            for (auto it = kids.begin(); it != kids.end();) {
+                bool isCut = false;
+                for (const std::string& n : names) isCut = isCut || (*it)["name"] == n;
+                if (isCut) {
+                    it = kids.erase(it);
+                } else {
+                    cut(*it);
+                    ++it;
+                }
+            }
+        };
+        cut(j);
+        std::string own = "Test/" + path;
+        for (const std::string& n : names) own += "-" + n;
+        return engine::Resources::AddPrefab(own, engine::Prefab::FromJson(j.dump(), own));
+    }
+    HumanController* SpawnFrom(const engine::Prefab& prefab, Vec2 at) {
+        GameObject* g = engine::ObjectPool::Spawn(prefab, {at, 0});
+        if (!g) return nullptr;
+        dust->AdoptIntoWorld(*g);
+        return g->GetComponent<HumanController>();
     }
     // Every position of the humanoid's bodies is a number.
     static bool IsFinite(const HumanController& h) {
