@@ -204,8 +204,13 @@ def plain_head(a, L, hair=True):
 
 
 def torso_shape(L):
+    """Round shoulders, a straight back and the front narrowing to the waist, as a body seen from the side."""
     b = L.broad
-    return smooth(box(24, 20, 19.5 + b * 0.5, 16.5, 10), box(24, 38, 16.5 + b * 0.3, 15, 7), 6)
+    hw = 18.5 + b * 0.3
+    waist = box(21 + b * 0.3, 38.5, hw, 14.5, 3)
+    front = box(21 + b * 0.3, 38.5, hw, 14.5, 8)
+    waist = union(inter(waist, rect(0, 0, 24, 56)), inter(front, rect(24, 0, 48, 56)))
+    return smooth(box(24, 20, 19.5 + b * 0.5, 16.5, 10), waist, 6)
 
 
 def plain_torso(a, L, c=None):
@@ -749,14 +754,15 @@ class Skeleton(Plain):
 
     def upper_body(self, a, L):
         b = col(L.skin)
-        parts = [seg(15, 3, 15, 54, 2.6), seg(8, 5, 40, 4, 2.4)]
+        # seen from the side the spine runs down the back and the ribs curve round to the front
+        parts = [path([(8, 3), (6, 28), (6.5, 54)], 2.7), seg(8, 5, 40, 4, 2.4)]
         for i, y in enumerate((12, 20, 28, 36)):
             w = 1.9 - i * 0.1
-            parts.append(path([(15, y - 2), (30, y - 3), (37, y + 1), (34, y + 5)], w))
+            parts.append(path([(7, y - 2), (26, y - 4), (37, y + 1), (34, y + 5)], w))
         parts.append(seg(35, 9, 33, 34, 1.8))  # the breastbone
         a.part(union(*parts), Vol(b, 0.12, 0.3), line=LN)
-        for y in range(6, 54, 5):
-            a.add(seg(12.5, y, 17.5, y, 0.4), darken(b, 0.35), 0.7)
+        for y in range(7, 54, 5):
+            a.add(seg(3.8, y, 9.2, y, 0.4), darken(b, 0.35), 0.7)
         return b
 
     def lower_body(self, a, L):
@@ -1476,7 +1482,7 @@ class Teddy(Plain):
         return fur
 
     def upper_body(self, a, L):
-        s = a.part(smooth(box(24, 21, 19, 16, 12), box(24, 38, 18, 15, 10), 6), Vol(L.shirt, 0.2, 0.25), line=LN)
+        s = a.part(torso_shape(L), Vol(L.shirt, 0.2, 0.25), line=LN)
         a.add(ellipse(30, 33, 11, 13), Vol(self.LIGHT, 0.1, 0.2))
         a.add(seg(30, 22, 30, 44, 0.35), self.stitch_color(), 0.7)
         stitches(a, 30, 22, 30, 44, self.stitch_color(), 5)

@@ -106,6 +106,12 @@ void WorldRegistry::ChangeCount(DotElementType type, int32_t delta) {
     }
 }
 
+void WorldRegistry::ChangeOwnCount(DotElementType type, int32_t delta) {
+    if (!ElementCountTable::contains(type)) return;
+    int32_t& n = dictCountElement_[type];
+    n = n + delta < 0 ? 0 : n + delta;
+}
+
 void WorldRegistry::Enlist(WorldList list, ObjectRef obj) {
     std::vector<ObjectRef>& v = lists_[Index(list)];
     for (const ObjectRef& r : v)

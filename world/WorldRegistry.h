@@ -32,6 +32,7 @@ public:
     int32_t cnt_spark_element() const override { return cntSparkElement_; }
     int32_t cnt_flame_element() const override { return cntFlameElement_; }
     int32_t CountOf(DotElementType type) const override { return dictCountElement_.Get(type); }
+    void ChangeOwnCount(DotElementType type, int32_t delta) override;
 
     void Enlist(WorldList list, engine::ObjectRef obj) override;
     void Delist(WorldList list, engine::ObjectRef obj) override;
