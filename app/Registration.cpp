@@ -6,6 +6,7 @@
 #include "core/RegisterCore.h"
 #include "elements/RegisterElements.h"
 #include "engine/RegisterEngine.h"
+#include "machines/RegisterMachines.h"
 #include "maps/RegisterMaps.h"
 #include "services/RegisterServices.h"
 #include "ui/RegisterUi.h"
@@ -24,6 +25,7 @@ void RegisterAllComponents() {
     RegisterServicesComponents();
     RegisterElementsComponents();
     RegisterCharactersComponents();
+    RegisterMachinesComponents();
     RegisterWorldComponents();
     RegisterMapsComponents();
     RegisterUiComponents();
