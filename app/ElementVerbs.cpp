@@ -17,6 +17,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody.h"
+#include "machines/BlastWave.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ void AddElementVerbs(ScriptRunner& runner) {
     if (!isHumansStateAdded) {
         isHumansStateAdded = true;
         StateReport::AddProvider(&AddHumansState);
+        StateReport::AddProvider([](nlohmann::json& j) { j["blasts"] = BlastWave::cntBlasts; });
     }
     // at X Y: the placed items whose colliders contain the world point, as one JSON line.
     runner.AddVerb(
