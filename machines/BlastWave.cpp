@@ -15,6 +15,7 @@
 #include "elements/BaseDotElement.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectPool.h"
+#include "engine/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics2D.h"
 #include "machines/C4Element.h"
@@ -106,6 +107,16 @@ void BlastWave::SpawnSparks(engine::Vec3 at, int count, float step) {
 }
 
 void BlastWave::SpawnEffect(engine::Vec3 at, PrefabName effect) {
+    // The blasts of a chain come in bursts at nearly one place: beyond a few clouds at once more of
+    // them show nothing new and cost the frame its drawing, so they are left out.
+    static double recent[MAX_EFFECTS_AT_ONCE] = {};
+    static size_t next = 0;
+    const double now = engine::Time::time();
+    for (double& t : recent)
+        if (t > now) t = -1e9;  // the clock started again (a new game)
+    if (now - recent[next] < EFFECT_WINDOW) return;
+    recent[next] = now;
+    next = (next + 1) % MAX_EFFECTS_AT_ONCE;
     PrefabsMgr* prefabs = Prefabs();
     if (const engine::Prefab* fx = prefabs ? prefabs->GetPrefab(effect) : nullptr)
         engine::ObjectPool::Spawn(*fx, at, {});

@@ -2,6 +2,7 @@
 // The blast every explosive shares: one overlap query for the circle, then each collider found is
 // damaged and pushed, set alight, set off or swept away through the contracts, and the sparks and
 // the effect follow. Blasts of explosives set off inside the loop run to their end at once.
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/Math.h"
@@ -20,6 +21,9 @@ class BlastWave {
 public:
     static constexpr float PUSH = 100;         // the same push for every explosive
     static constexpr float C4_RIPPLE = 0.04f;  // seconds between two charges a C4 blast reaches
+    // At most this many blast effects start within EFFECT_WINDOW seconds; a chain's others show none.
+    static constexpr size_t MAX_EFFECTS_AT_ONCE = 3;
+    static constexpr double EFFECT_WINDOW = 0.25;
 
     // `isC4` gives the other C4 charges reached staggered delays instead of setting them off now.
     static void Explode(engine::Vec3 at, const BlastSpec& spec, bool isC4 = false);
