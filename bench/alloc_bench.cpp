@@ -1,12 +1,10 @@
 // Counts heap allocations per frame in steady play: pooled objects with routines, tweens,
 // particles, bodies and sprites are spawned and returned every frame, rendering off-screen.
-#include <atomic>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "bench/heap/HeapCounter.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/ObjectPool.h"
@@ -24,33 +22,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "util/AutoDeSpawn.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t n) {
-    ++allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-    ++allocations;
-    return std::malloc(n ? n : 1);
-}
-void* operator new(std::size_t n, std::align_val_t a) {
-    ++allocations;
-    if (void* p = std::aligned_alloc(static_cast<size_t>(a), (n + static_cast<size_t>(a) - 1) & ~(static_cast<size_t>(a) - 1)))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 using namespace engine;
 
@@ -137,18 +108,21 @@ int main() {
     };
     const long warm = 1200, measured = 10000;
     for (long i = 0; i < warm; ++i) frame(i);
-    long before = allocations.load();
+    const HeapCounter::Counts before = HeapCounter::Now();
     long worst = 0, framesWithAllocs = 0;
     for (long i = 0; i < measured; ++i) {
-        long a0 = allocations.load();
+        const long a0 = HeapCounter::Now().mallocs;
         frame(warm + i);
-        long d = allocations.load() - a0;
+        const long d = HeapCounter::Now().mallocs - a0;
         if (d > 0) ++framesWithAllocs;
         if (d > worst) worst = d;
     }
-    long total = allocations.load() - before;
+    const HeapCounter::Counts after = HeapCounter::Now();
+    const long total = after.mallocs - before.mallocs, news = after.news - before.news;
     std::printf("frames measured: %ld (after %ld warm-up frames)\n", measured, warm);
-    std::printf("heap allocations: %ld total, %.3f per frame, worst frame %ld, frames with any %ld\n", total,
-                static_cast<double>(total) / measured, worst, framesWithAllocs);
+    std::printf("heap allocations (malloc, every library's): %ld total, %.3f per frame, worst frame %ld, frames with any %ld\n",
+                total, static_cast<double>(total) / measured, worst, framesWithAllocs);
+    std::printf("of them through operator new: %ld, %.3f per frame%s\n", news, static_cast<double>(news) / measured,
+                HeapCounter::SeesLibraryMallocs() ? "" : " (other libraries' mallocs are not seen here)");
     return 0;
 }

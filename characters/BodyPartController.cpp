@@ -25,8 +25,8 @@ using engine::GameObject;
 
 BodyPartController::LimbClass BodyPartController::ClassOf(std::string_view name) {
     static constexpr std::array<std::string_view, 9> STAYS = {
-        "MiddleBody",    "LowerBody",     "UpperLegFront", "UpperLegBack", "LowerLegFront",
-        "LowerLegBack", "FootFront",     "FootBack",      "UpperBody"};
+        "MiddleBody",   "LowerBody", "UpperLegFront", "UpperLegBack", "LowerLegFront",
+        "LowerLegBack", "FootFront", "FootBack",      "UpperBody"};
     for (std::string_view s : STAYS)
         if (s == name) return LimbClass::StaysOn;
     return name == "HandFront" ? LimbClass::HandFront : LimbClass::Tearable;

@@ -70,10 +70,10 @@ engine::Color FrozenColor() {
 // The decision routine's line while it waits: the frozen flag, the lower body, the back foot. Made
 // from a table, so a frozen humanoid writes it every frame without building a string.
 std::string_view WaitingLine(bool isFrozen, bool hasBody, bool hasFoot) {
-    static constexpr std::string_view LINES[8] = {
-        "False__null___null",      "False__null___FootBack",      "False__LowerBody___null",
-        "False__LowerBody___FootBack", "True__null___null",       "True__null___FootBack",
-        "True__LowerBody___null",  "True__LowerBody___FootBack"};
+    static constexpr std::string_view LINES[8] = {"False__null___null",      "False__null___FootBack",
+                                                  "False__LowerBody___null", "False__LowerBody___FootBack",
+                                                  "True__null___null",       "True__null___FootBack",
+                                                  "True__LowerBody___null",  "True__LowerBody___FootBack"};
     return LINES[(isFrozen ? 4 : 0) + (hasBody ? 2 : 0) + (hasFoot ? 1 : 0)];
 }
 
@@ -131,7 +131,8 @@ void HumanController::OnCreate() {
     std::vector<engine::Collider*> colliders;
     gameObject().GetComponentsInChildren(colliders, true);
     for (size_t i = 0; i < colliders.size(); ++i)
-        for (size_t j = i + 1; j < colliders.size(); ++j) engine::Physics2D::IgnoreCollision(*colliders[i], *colliders[j]);
+        for (size_t j = i + 1; j < colliders.size(); ++j)
+            engine::Physics2D::IgnoreCollision(*colliders[i], *colliders[j]);
 
     queueCaches.reserve(8);
     accesories.reserve(4);
@@ -337,18 +338,18 @@ void HumanController::RunWalkAnimation() {
     const float bodyX = rigiBody->position().x, otherX = other->position().x;
     const float reference = bodyX < otherX ? otherX : bodyX;
     const float d = transform().localScale().x > 0 ? 1.0f : -1.0f;
-    StartStep(*moving, reference + d * deltaMove, isLegLeftMove);
+    StartStep(reference + d * deltaMove, isLegLeftMove);
 }
 
-void HumanController::StartStep(Rigidbody& foot, float targetX, bool isFront) {
+void HumanController::StartStep(float targetX, bool isFront) {
     const int k = isFront ? 0 : 1;
     stepToX_[k] = targetX;
     stepStarted_[k] = false;
-    engine::TweenHandle h = engine::Tween::Float(0, 1, STEP_TIME, [this, isFront](float t) { OnStepValue(isFront, t); });
+    engine::TweenHandle h =
+        engine::Tween::Float(0, 1, STEP_TIME, [this, isFront](float t) { OnStepValue(isFront, t); });
     h.SetEase(engine::Ease::Linear).SetDelay(STEP_DELAY).SetTarget(gameObject()).OnComplete([this] {
         RunWalkAnimation();
     });
-    (void)foot;
     (isFront ? stepFront_ : stepBack_) = h;
 }
 
@@ -379,8 +380,11 @@ engine::Routine HumanController::ieCheckOnGround() {
     const uint32_t mask = LayermaskMgr::maskGround();
     while (true) {
         if (!isFrozen && rigiFootFront && rigiFootBack) {
-            bool hit = static_cast<bool>(engine::Physics2D::Raycast(rigiFootFront->position(), {0, -1}, 0.5f, mask));
-            if (!hit) hit = static_cast<bool>(engine::Physics2D::Raycast(rigiFootBack->position(), {0, -1}, 0.5f, mask));
+            bool hit =
+                static_cast<bool>(engine::Physics2D::Raycast(rigiFootFront->position(), {0, -1}, 0.5f, mask));
+            if (!hit)
+                hit = static_cast<bool>(
+                    engine::Physics2D::Raycast(rigiFootBack->position(), {0, -1}, 0.5f, mask));
             if (engine::Time::time() - lastTimeChangeState > delayChangeState) SetIsOnGround(hit);
         }
         co_await engine::WaitNextFrame();
@@ -395,10 +399,6 @@ bool HumanController::IsRayClear(Vec2 from, Vec2 to) const {
     const float len = d.Length();
     if (len <= 0) return true;
     return !engine::Physics2D::Raycast(from, d / len, len, LayermaskMgr::maskGround());
-}
-
-void HumanController::TryTakeWeapon(GameObject* weapon) {
-    HoldWeapon(weapon);
 }
 
 engine::Routine HumanController::ieCheckMoving() {
@@ -426,7 +426,7 @@ engine::Routine HumanController::ieCheckMoving() {
                 if (GameObject* weapon = world ? world->FindNearstWeapon(transform()) : nullptr) {
                     const Vec2 at = weapon->transform().position().xy();
                     if (IsRayClear(body, at) && std::fabs(at.y - body.y) < 1) {
-                        if (std::fabs(at.x - body.x) < 0.6f) TryTakeWeapon(weapon);
+                        if (std::fabs(at.x - body.x) < 0.6f) HoldWeapon(weapon);
                         decided = true;
                     }
                 }
@@ -437,7 +437,7 @@ engine::Routine HumanController::ieCheckMoving() {
                 const Vec2 at = weapon->transform().position().xy();
                 if (IsRayClear(body, at) && std::fabs(at.y - body.y) < 1) {
                     Flip(at.x > body.x);
-                    if (std::fabs(at.x - body.x) < 0.6f) TryTakeWeapon(weapon);
+                    if (std::fabs(at.x - body.x) < 0.6f) HoldWeapon(weapon);
                     decided = true;
                 }
             }
@@ -523,7 +523,8 @@ void HumanController::SetAllBodies(engine::BodyType type) {
 namespace {
 // Keeps the list of running damage counters short: ended ones leave when a new one comes.
 void Cache(std::vector<engine::TweenHandle>& q, engine::TweenHandle h) {
-    q.erase(std::remove_if(q.begin(), q.end(), [](const engine::TweenHandle& t) { return !t.IsActive(); }), q.end());
+    q.erase(std::remove_if(q.begin(), q.end(), [](const engine::TweenHandle& t) { return !t.IsActive(); }),
+            q.end());
     q.push_back(h);
 }
 }  // namespace
@@ -749,14 +750,16 @@ void HumanController::OnPointerDown(const engine::PointerEvent& e) {
 
 void HumanController::OnPointerDrag(const engine::PointerEvent& e) {
     if (engine::UISystem::IsPointerOverUIElement() || !isDragging_) return;
-    if (GameObject* anchor = targetRelativePoint.Get()) anchor->transform().SetPosition({e.worldPosition - differrence, 0});
+    if (GameObject* anchor = targetRelativePoint.Get())
+        anchor->transform().SetPosition({e.worldPosition - differrence, 0});
     if (relativeJoint2D) relativeJoint2D->autoConfigureOffset = false;
 }
 
 void HumanController::OnPointerUp(const engine::PointerEvent&) {
     if (!isDragging_) return;
     if (constantForceHead)
-        constantForceHead->force = defForceHead * engine::mathf::Clamp01(maxHealth > 0 ? _health / maxHealth : 0);
+        constantForceHead->force =
+            defForceHead * engine::mathf::Clamp01(maxHealth > 0 ? _health / maxHealth : 0);
     RunWalkAnimation();
     EndDrag();
 }
@@ -855,7 +858,8 @@ void HumanController::HoldWeapon(GameObject* goWeapon) {
     if (!goWeapon->activeInHierarchy() || isHoldWeapon) return;
     isHoldWeapon = true;
     Transform* holder = rigiWeapon ? &rigiWeapon->transform() : nullptr;
-    if (!holder || !holder->children().empty() || (state && state->WeaponType() == T::MrToots && state->IsFrozen()))
+    if (!holder || !holder->children().empty() ||
+        (state && state->WeaponType() == T::MrToots && state->IsFrozen()))
         return;
     iweapon_ = contract;
     iweaponObject_ = goWeapon;
@@ -936,10 +940,6 @@ void HumanController::Describe(nlohmann::json& out) const {
     out["owner"] = row ? row->typeName : "?";
     out["limb"] = "Head";
     out["health"] = _health;
-}
-
-void HumanController::Log(const char* what) const {
-    if (showDebug) engine::Log::Info(what);
 }
 
 REGISTER_COMPONENT(HumanController) {

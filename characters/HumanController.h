@@ -59,7 +59,7 @@ public:
     // Found when created.
     engine::Rigidbody *rigiFootFront = nullptr, *rigiFootBack = nullptr, *rigiHead = nullptr,
                       *rigiBody = nullptr, *rigiWeapon = nullptr;
-    std::vector<engine::HingeJoint*> hingeHumans;  // depth-first hierarchy order
+    std::vector<engine::HingeJoint*> hingeHumans;   // depth-first hierarchy order
     std::vector<engine::Vec2> defLimitHingeJoints;  // (min, max) degrees, same order
     std::vector<engine::Vec3> defLocalPosParts;
     std::vector<engine::Quat> defLocalRotParts;
@@ -85,7 +85,7 @@ public:
     float maxHealth = FULL_HEALTH;
     std::vector<engine::ObjectRef> accesories;
     BaseDotElementData* baseDotElementData = nullptr;
-    engine::ObjectRef weaponObject;  // the object in the hand, or none
+    engine::ObjectRef weaponObject;          // the object in the hand, or none
     engine::Rigidbody* rb_weapon = nullptr;  // its body (valid while weaponObject is)
     engine::Vec2 differrence{};
     engine::ObjectRef targetRelativePoint;
@@ -168,7 +168,7 @@ private:
     engine::Routine ieDelayGravityOn();
     engine::Routine ieStartRunWalk();
     void StartLifeRoutines();
-    void StartStep(engine::Rigidbody& foot, float targetX, bool isFront);
+    void StartStep(float targetX, bool isFront);  // the moving foot's tween to targetX
     void OnStepValue(bool isFront, float t);
     void ApplyPose();  // every hinge owner but the root back to its template pose
     void SetLimits(bool isRight);
@@ -176,13 +176,11 @@ private:
     void TintAll(engine::Color c);
     void ShowEffect(engine::GameObject* effect, bool show);
     void EndDrag();
-    void TryTakeWeapon(engine::GameObject* weapon);
     bool IsRayClear(engine::Vec2 from, engine::Vec2 to) const;
     void KillCaches();
     bool isHatWorn() const;
     void JoinWorld();
     void LeaveWorld();
-    void Log(const char* what) const;
 
     float _health = FULL_HEALTH;
     bool _isOnGround = false;
@@ -195,7 +193,7 @@ private:
     uint32_t registrySerial_ = 0;
     bool isInWorld_ = false;
     IWeapon* iweapon_ = nullptr;
-    engine::ObjectRef iweaponObject_;  // guards iweapon_
+    engine::ObjectRef iweaponObject_;             // guards iweapon_
     std::vector<bool> defUseLimits_;              // per hinge
     std::vector<engine::BodyType> defBodyTypes_;  // per body of rb_allBody
     float headAboveFeet_ = 1.4f;                  // world units, the template standing

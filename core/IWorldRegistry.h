@@ -42,11 +42,11 @@ public:
     virtual int32_t cnt_flame_element() const = 0;
     // Live instances of a capped type (0 for a type without a cap).
     virtual int32_t CountOf(DotElementType type) const = 0;
-    // Humanoids keep their counter themselves: +1 when one becomes active, -1 when it goes.
-    virtual void ChangeHumanCount(int32_t delta) = 0;
     // For an item that keeps its own count outside the registry (plasma): moves the entry of its
     // capped type, never below zero (clearing the world zeroes the entry while the item lives on).
     virtual void ChangeOwnCount(DotElementType type, int32_t delta) = 0;
+    // Humanoids keep their counter themselves: +1 when one becomes active, -1 when it goes.
+    virtual void ChangeHumanCount(int32_t delta) = 0;
 
     // Adds the object once; removing an object that is not listed does nothing.
     virtual void Enlist(WorldList list, engine::ObjectRef obj) = 0;

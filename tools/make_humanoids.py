@@ -123,14 +123,44 @@ def catalog_paths():
     return out
 
 
+def flames(name, position, size, rate, blend, colours, order):
+    return {
+        "name": name,
+        "position": position,
+        "components": [{
+            "type": "ParticleSystem",
+            "duration": 0.25,
+            "looping": True,
+            "startLifetime": [0.4, 0.7],
+            "startSpeed": [0.4, 0.8],
+            "startSize": size,
+            "startRotation": [-25, 25],
+            "startColor": colours,
+            "colorOverLifetime": ["#ffffff", "#ff380600"],
+            "sizeOverLifetime": [1, 0.3],
+            "gravityModifier": -0.2,
+            "maxParticles": 40,
+            "simulationSpace": "World",
+            "rateOverTime": rate,
+            "shape": {"type": "Circle", "radius": 0.13, "arc": 360},
+            "sprite": "Sprites/Effects/flame",
+            "blendMode": blend,
+            "sortingOrder": order,
+        }],
+    }
+
+
 def effect_fire():
-    # The world's flame look, on the chest and on the hips, so the whole body is seen burning.
+    # The world's flame picture and colours, grown to a body's size: on the chest and the hips.
+    outer = ["#ff9018d0", "#f85a0ac0"]
+    inner = ["#ffb03070", "#ff882060"]
     return {
         "name": "effectFire",
         "active": False,
         "children": [
-            {"name": "flameChest", "position": [0, 0.02], "prefab": "EffectsCTS/FireEffect"},
-            {"name": "flameHips", "position": [0, -0.3], "prefab": "EffectsCTS/FireEffect"},
+            flames("flameChest", [0, 0.02], [0.2, 0.32], 40, "Alpha", outer, 29),
+            flames("flameChestCore", [0, 0.0], [0.12, 0.2], 30, "Additive", inner, 30),
+            flames("flameHips", [0, -0.3], [0.18, 0.28], 30, "Alpha", outer, 29),
         ],
     }
 

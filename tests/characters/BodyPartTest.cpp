@@ -17,13 +17,14 @@ TEST_F(BodyPartTest, EachLimbHasAShareOfThreeHundredAndTearsByItsClass) {
         const char* limb;
         bool tears;
     };
-    const Case cases[] = {{"UpperArmBack", true}, {"HandBack", true},    {"UpperArmFront", true},
-                          {"UpperBody", false},   {"LowerBody", false},  {"UpperLegFront", false},
+    const Case cases[] = {{"UpperArmBack", true},  {"HandBack", true},      {"UpperArmFront", true},
+                          {"UpperBody", false},    {"LowerBody", false},    {"UpperLegFront", false},
                           {"LowerLegBack", false}, {"LowerLegFront", false}};
     // The shipped body has 13 hinges; without its feet and weapon holder it has 10, so 30 a limb
     // and an arm comes off with the third hit of 10.
     const engine::Prefab* shipped = game->prefabsMgr->GetDotElementPrefab(T::Human1);
-    const engine::Prefab* tenHinges = TemplateWithout(T::Human1, {"FootFront", "FootBack", "trContainWeapon"});
+    const engine::Prefab* tenHinges =
+        TemplateWithout(T::Human1, {"FootFront", "FootBack", "trContainWeapon"});
     for (const engine::Prefab* prefab : {shipped, tenHinges})
         for (const Case& c : cases) {
             HumanController* h = SpawnFrom(*prefab, Standing(0));
@@ -46,7 +47,8 @@ TEST_F(BodyPartTest, EachLimbHasAShareOfThreeHundredAndTearsByItsClass) {
             }
             EXPECT_EQ(limb->isAttachedToBody, !c.tears) << c.limb;
             EXPECT_EQ(limb->GetComponent<engine::HingeJoint>()->enabled(), !c.tears) << c.limb;
-            EXPECT_FLOAT_EQ(h->health(), 300 - 10.0f * static_cast<float>(tearingHit)) << "every hit hurts the owner";
+            EXPECT_FLOAT_EQ(h->health(), 300 - 10.0f * static_cast<float>(tearingHit))
+                << "every hit hurts the owner";
             EXPECT_EQ(h->LimbsAttached(), static_cast<int>(h->hingeHumans.size()) + (c.tears ? 0 : 1));
             limb->TakeDamage(1000);
             EXPECT_TRUE(h->isDied);
@@ -109,7 +111,8 @@ TEST_F(BodyPartTest, HitsChipInTheLimbsOwnColour) {
         engine::Scene::Current().ForEachObject([&](GameObject& g) {
             if (!g.activeInHierarchy() || g.name().rfind("partialEffect", 0) != 0) return;
             auto* ps = g.GetComponent<engine::ParticleSystem>();
-            found = found || (ps && ps->startColorA.r == limb->colorPartial.r && ps->startColorA.g == limb->colorPartial.g);
+            found = found || (ps && ps->startColorA.r == limb->colorPartial.r &&
+                              ps->startColorA.g == limb->colorPartial.g);
         });
         EXPECT_TRUE(found) << name;
     }

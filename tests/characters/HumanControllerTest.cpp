@@ -28,7 +28,8 @@ TEST_F(HumanControllerTest, StandsWalksTheWayItFacesAndTurnsAtAWall) {
     EXPECT_GT(h->rigiHead->position().y, dust->minBoundGrid.y + 1.1f) << "not kneeling";
     // A stone wall ahead: it turns round and walks back.
     const float wallX = h->rigiBody->position().x + 0.45f;
-    for (float y = dust->minBoundGrid.y + 0.05f; y < dust->minBoundGrid.y + 2; y += 0.1f) Spawn(T::Stone, {wallX, y});
+    for (float y = dust->minBoundGrid.y + 0.05f; y < dust->minBoundGrid.y + 2; y += 0.1f)
+        Spawn(T::Stone, {wallX, y});
     EXPECT_GT(WaitUntil([&] { return h->facing() < 0; }, 4), 0);
     EXPECT_LT(h->rigiBody->position().x, wallX);
     EXPECT_TRUE(IsFinite(*h));
@@ -60,9 +61,12 @@ TEST_F(HumanControllerTest, BurningPoisonAndCorrosionLastTheirTimeForTheirDamage
         float seconds, damage;
     };
     const Case cases[] = {
-        {"fire", [](HumanController& h) { h.Fire(-1); }, &HumanController::isFire, &HumanController::goEffectFire, 30, 210},
-        {"poison", [](HumanController& h) { h.Poison(-1); }, &HumanController::isPoison, &HumanController::goEffectPoison, 5, 100},
-        {"acid", [](HumanController& h) { h.Erode(-1); }, &HumanController::isErode, &HumanController::goEffectErode, 4, 100},
+        {"fire", [](HumanController& h) { h.Fire(-1); }, &HumanController::isFire,
+         &HumanController::goEffectFire, 30, 210},
+        {"poison", [](HumanController& h) { h.Poison(-1); }, &HumanController::isPoison,
+         &HumanController::goEffectPoison, 5, 100},
+        {"acid", [](HumanController& h) { h.Erode(-1); }, &HumanController::isErode,
+         &HumanController::goEffectErode, 4, 100},
     };
     for (const Case& c : cases) {
         HumanController* h = StandingHuman(T::Human1, 0);
@@ -83,7 +87,8 @@ TEST_F(HumanControllerTest, BurningPoisonAndCorrosionLastTheirTimeForTheirDamage
         T type;
         bool burns, poisoned;
     };
-    for (Immunity c : {Immunity{T::Devil, false, true}, Immunity{T::Robot, false, false}, Immunity{T::Orc, true, true}}) {
+    for (Immunity c :
+         {Immunity{T::Devil, false, true}, Immunity{T::Robot, false, false}, Immunity{T::Orc, true, true}}) {
         HumanController* other = SpawnHuman(c.type, Standing(1.5f));
         BodyPartController* chest = Limb(*other, "UpperBody");
         chest->Fire(-1);
@@ -257,21 +262,31 @@ TEST_F(HumanControllerTest, WalksToAWeaponWithinReachAndTakesIt) {
     EXPECT_EQ(h->weaponObject.Get(), &w->gameObject());
 }
 
-TEST_F(HumanControllerTest, AnArmedHumanoidTurnsOnlyToAHumanoidItCanSee) {
-    for (bool isWall : {false, true}) {
-        HumanController* a = StandingHuman(T::Human1, 0);
-        a->HoldWeapon(&MakeWeapon({0, 0})->gameObject());
+TEST_F(HumanControllerTest, ArmedHumanoidsAndTheHuggingKindTurnOnlyToAHumanoidTheyCanSee) {
+    struct Case {
+        T type;
+        bool isArmed, isWall;
+        int facing;  // after a few decisions, having faced away from the other one
+    };
+    const Case cases[] = {
+        {T::Human1, true, false, -1},   {T::Human1, true, true, 1},   {T::HuggyBlue, false, false, -1},
+        {T::TeddyBear, false, true, 1}, {T::Human1, false, false, 1},
+    };
+    for (const Case& c : cases) {
+        HumanController* a = StandingHuman(c.type, 0);
+        if (c.isArmed) a->HoldWeapon(&MakeWeapon({0, 0})->gameObject());
         a->StopMoving();
         a->Flip(true);
         const float x = a->rigiBody->position().x;
         // The other one stands two units behind it, a stone wall between them or not.
         HumanController* b = SpawnHuman(T::Human2, Standing(x - 2));
-        if (isWall)
+        if (c.isWall)
             for (float y = dust->minBoundGrid.y + 0.05f; y < dust->minBoundGrid.y + 2.5f; y += 0.1f)
                 Spawn(T::Stone, {x - 1, y});
         Wait(2.5f);
         ASSERT_LT(b->transform().position().x, x - 1) << "still behind the wall's place";
-        EXPECT_EQ(a->facing(), isWall ? 1 : -1) << (isWall ? "hidden" : "seen");
+        EXPECT_EQ(a->facing(), c.facing) << static_cast<int>(c.type) << (c.isArmed ? " armed" : "")
+                                         << (c.isWall ? ", hidden" : ", in sight");
         dust->ClearAll();
     }
 }
@@ -292,7 +307,8 @@ TEST_F(HumanControllerTest, OwnShotsPassThroughAndOthersSetItAlight) {
         shot->SetActive(false);
         shot->SetTag("fire");
         shot->SetLayer(engine::Layers::NameToLayer("element"));
-        shot->transform().SetPosition({Limb(*h, "UpperBody")->transform().position().xy() + Vec2{0.6f, 0}, 0});
+        shot->transform().SetPosition(
+            {Limb(*h, "UpperBody")->transform().position().xy() + Vec2{0.6f, 0}, 0});
         shot->AddComponent<engine::Rigidbody>()->SetGravityScale(0);
         shot->AddComponent<engine::CircleCollider>()->SetRadius(0.03f);
         shot->AddComponent<TestBullet>()->weapon = isOwn ? gun : otherGun;

@@ -33,7 +33,8 @@ std::vector<nlohmann::json> RunScript(const std::string& name, const std::string
 
 TEST(HumanDriverTest, TwentyHumanoidsGiveTheSameHashAndTheDriverDescribesThem) {
     std::string script = "wait 2\npress bt_ombricdust\nwait 1\nselect Human1\n";
-    for (int i = 0; i < 20; ++i) script += "tap " + std::to_string(-3.8f + 0.4f * static_cast<float>(i)) + " 1.5\n";
+    for (int i = 0; i < 20; ++i)
+        script += "tap " + std::to_string(-3.8f + 0.4f * static_cast<float>(i)) + " 1.5\n";
     script += "wait 4\nstate\nat 0 -1.2\n";
     const auto first = RunScript("humans20", script), second = RunScript("humans20", script);
     ASSERT_EQ(first.size(), 2u);
@@ -59,10 +60,11 @@ TEST(HumanDriverTest, TwentyHumanoidsGiveTheSameHashAndTheDriverDescribesThem) {
 }
 
 TEST(HumanDriverTest, SavedHumanoidsComeBackWhereTheyStood) {
-    const auto lines = RunScript("humansave",
-                                 "wait 2\npress bt_ombricdust\nwait 1\nselect Orc\nwait 1.6\ntap -1.5 0\n"
-                                 "select Skeleton\nwait 1.6\ntap 1.5 0\nwait 2\nsave 1\nstate\nwait 2\nclear\n"
-                                 "wait 1\nstate\nload 1\nframes 1\nstate\n");
+    const auto lines =
+        RunScript("humansave",
+                  "wait 2\npress bt_ombricdust\nwait 1\nselect Orc\nwait 1.6\ntap -1.5 0\n"
+                  "select Skeleton\nwait 1.6\ntap 1.5 0\nwait 2\nsave 1\nstate\nwait 2\nclear\n"
+                  "wait 1\nstate\nload 1\nframes 1\nstate\n");
     ASSERT_EQ(lines.size(), 3u);
     const auto &saved = lines[0]["humans"], &cleared = lines[1]["humans"], &loaded = lines[2]["humans"];
     ASSERT_EQ(saved.size(), 2u);
@@ -79,9 +81,10 @@ TEST(HumanDriverTest, SavedHumanoidsComeBackWhereTheyStood) {
 }
 
 TEST(HumanDriverTest, DownMoveAndUpOnAHumanoidCarryItAndLetItFall) {
-    const auto lines = RunScript("humandrag",
-                                 "wait 2\npress bt_ombricdust\nwait 1\nselect Human1\nwait 1.6\ntap 0 1.5\nframes 2\n"
-                                 "down 0.02 1.4\ndrag 1.5 4 20\nwait 0.5\nstate\nup\nwait 5\nstate\n");
+    const auto lines =
+        RunScript("humandrag",
+                  "wait 2\npress bt_ombricdust\nwait 1\nselect Human1\nwait 1.6\ntap 0 1.5\nframes 2\n"
+                  "down 0.02 1.4\ndrag 1.5 4 20\nwait 0.5\nstate\nup\nwait 5\nstate\n");
     ASSERT_EQ(lines.size(), 2u);
     const auto &held = lines[0], &dropped = lines[1];
     ASSERT_EQ(held["humans"].size(), 1u) << "the press took the humanoid instead of placing another";

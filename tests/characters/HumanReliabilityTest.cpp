@@ -19,7 +19,8 @@ public:
         const Vec2 lo = dust->minBoundGrid - Vec2{0.3f, 0.3f}, hi = dust->maxBoundGrid + Vec2{0.3f, 3};
         for (engine::Rigidbody* rb : h.rb_allBody) {
             const Vec2 p = rb->position();
-            if (!std::isfinite(p.x) || !std::isfinite(p.y)) return rb->gameObject().name() + " is not at a number";
+            if (!std::isfinite(p.x) || !std::isfinite(p.y))
+                return rb->gameObject().name() + " is not at a number";
             if (p.x < lo.x || p.x > hi.x || p.y < lo.y || p.y > hi.y)
                 return rb->gameObject().name() + " left the walls at " + std::to_string(p.x) + ", " +
                        std::to_string(p.y);
@@ -63,7 +64,8 @@ public:
 TEST_F(HumanReliabilityTest, TwentyInAHeapStayWhole) {
     const T types[] = {T::Human1, T::Orc, T::Robot, T::Minotaur, T::Skeleton};
     for (int i = 0; i < 20; ++i)
-        SpawnHuman(types[i % 5], {-0.9f + 0.45f * static_cast<float>(i % 5), 0.2f + 1.65f * static_cast<float>(i / 5)});
+        SpawnHuman(types[i % 5],
+                   {-0.9f + 0.45f * static_cast<float>(i % 5), 0.2f + 1.65f * static_cast<float>(i / 5)});
     ASSERT_EQ(Humans().size(), 20u);
     Watch(12, "a heap of twenty");
 }
@@ -99,7 +101,8 @@ TEST_F(HumanReliabilityTest, WeightlessInAClosedBoxForAMinuteTheyStayInside) {
     // A lid over the world: the box is closed.
     for (float x = dust->minBoundGrid.x; x <= dust->maxBoundGrid.x; x += 0.1f) Spawn(T::Stone, {x, 2.5f});
     for (int i = 0; i < 6; ++i) {
-        HumanController* h = SpawnHuman(i % 2 ? T::ELF : T::Devil, {-2.0f + 0.8f * static_cast<float>(i), 0.6f});
+        HumanController* h =
+            SpawnHuman(i % 2 ? T::ELF : T::Devil, {-2.0f + 0.8f * static_cast<float>(i), 0.6f});
         h->GravityOff(false, 5);
     }
     Watch(60, "weightless", 30);  // the head, pulled at fifteen times gravity, jerks the hips
@@ -121,7 +124,8 @@ TEST_F(HumanReliabilityTest, ATemplateShortOfAPartLoadsAndDoesWhatItCan) {
         EXPECT_EQ(Problem(*h), "") << missing;
         const std::string name = missing;
         // The legs hang below the lower body and go with it.
-        EXPECT_EQ(h->IsOnGround(), name == "trContainWeapon") << missing << ": no ground check without both feet";
+        EXPECT_EQ(h->IsOnGround(), name == "trContainWeapon")
+            << missing << ": no ground check without both feet";
         TestWeapon* w = MakeWeapon({3, 0});
         h->HoldWeapon(&w->gameObject());
         EXPECT_EQ(w->isHeld, name != "trContainWeapon") << missing << ": a hand needs its holder";

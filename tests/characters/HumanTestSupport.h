@@ -16,10 +16,10 @@
 #include "core/IWeapon.h"
 #include "core/IWeaponState.h"
 #include "core/IWorldRegistry.h"
-#include "engine/physics/CircleCollider.h"
-#include "engine/physics/ConstantForce.h"
 #include "engine/Prefab.h"
 #include "engine/Resources.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/ConstantForce.h"
 #include "engine/physics/HingeJoint.h"
 #include "tests/elements/ElementTestSupport.h"
 
@@ -52,7 +52,8 @@ public:
     void Drop() override {
         calls.push_back("Drop");
         // Still parented to the hand when it is told: the order the hand keeps.
-        wasInHandAtDrop = transform().parent() != nullptr && transform().parent()->gameObject().name() == "trContainWeapon";
+        wasInHandAtDrop =
+            transform().parent() != nullptr && transform().parent()->gameObject().name() == "trContainWeapon";
         isHeld = false;
         owner = nullptr;
     }
@@ -67,7 +68,9 @@ class TestBullet : public engine::Component, public IBullet {
 public:
     TestWeapon* weapon = nullptr;
     TestBullet() { wantsUpdate_ = wantsFixedUpdate_ = wantsLateUpdate_ = false; }
-    BaseWeaponController* GetParentOwned() override { return reinterpret_cast<BaseWeaponController*>(weapon); }
+    BaseWeaponController* GetParentOwned() override {
+        return reinterpret_cast<BaseWeaponController*>(weapon);
+    }
     void SetParentOwned(BaseWeaponController* p) override { weapon = reinterpret_cast<TestWeapon*>(p); }
     void SetOwned(engine::Transform*) override {}
 };
