@@ -8,6 +8,7 @@
 #include "engine/RegisterEngine.h"
 #include "machines/RegisterMachines.h"
 #include "maps/RegisterMaps.h"
+#include "plants/RegisterPlants.h"
 #include "services/RegisterServices.h"
 #include "ui/RegisterUi.h"
 #include "util/RegisterUtil.h"
@@ -26,6 +27,7 @@ void RegisterAllComponents() {
     RegisterElementsComponents();
     RegisterCharactersComponents();
     RegisterMachinesComponents();
+    RegisterPlantsComponents();
     RegisterWorldComponents();
     RegisterMapsComponents();
     RegisterUiComponents();

@@ -59,6 +59,8 @@ public:
 
     // Makes a spawned item a child of the world root, keeping its world pose.
     virtual void AdoptIntoWorld(engine::GameObject& item) = 0;
+    // Whether the player is in gameplay (self-renewing plants grow back only then).
+    virtual bool isPlayingGame() const = 0;
 
 protected:
     IWorldRegistry();

@@ -5,6 +5,7 @@
 #include "core/GameConfig.h"
 #include "core/GameEvents.h"
 #include "core/GameMgr.h"
+#include "core/ILiana.h"
 #include "core/IWorldRegistry.h"
 #include "core/PrefabsMgr.h"
 #include "core/Tags.h"
@@ -38,7 +39,8 @@ BaseDotElement::~BaseDotElement() = default;
 void BaseDotElement::OnCreate() {
     // Of the plain materials only gunpowder and acid react to a touch (OnCollisionEnter): the rest of a
     // pile stays out of contact delivery. Classes with reactions of their own asked already.
-    SetWantsContacts(wantsContacts() || elementType == T::GunPowder || elementType == T::Acid);
+    SetWantsContacts(wantsContacts() || elementType == T::GunPowder || elementType == T::Acid ||
+                     elementType == T::Toxic);
     rb = GetComponent<engine::Rigidbody>();
     if (!rb) return;
     rb_constraints = rb->constraints();
@@ -150,16 +152,27 @@ void BaseDotElement::OnCollisionEnter(const engine::Collision& collision) {
                 engine::ObjectPool::Return(&other);
             }
             break;
+        case T::Fire:
+        case T::Toxic:
+            // Fire and toxic liquid act on the liana's tile they touched, not on the whole liana.
+            if (other.CompareTag(Tags::ElementTag_Liana) && collision.collider)
+                if (auto* liana = other.GetComponent<ILiana>()) {
+                    if (elementType == T::Fire)
+                        liana->SetTileFiring(*collision.collider);
+                    else
+                        liana->SetTilePoison(*collision.collider);
+                }
+            break;
         default:
-            // Fire and toxic liquid against lianas act on the touched tile through the liana's own
-            // component, which arrives with lianas.
             break;
     }
 }
 
-void BaseDotElement::OnParticleHit(engine::GameObject&) {
-    // A flame's particles on a liana set the touched tile burning through the liana's component,
-    // which arrives with lianas; no plain material reacts to particles otherwise.
+void BaseDotElement::OnParticleHit(engine::GameObject& other) {
+    // A flame's particles on a liana set the touched part burning; no plain material reacts to
+    // particles otherwise.
+    if (elementType == T::Fire && other.CompareTag(Tags::ElementTag_Liana))
+        if (auto* liana = other.GetComponent<ILiana>()) liana->SetTileFiring(other.transform());
 }
 
 void BaseDotElement::SparkBurst(GameObject& other) {

@@ -4,8 +4,10 @@
 
 #include "core/IDamage.h"
 #include "core/IFire.h"
+#include "core/ILiana.h"
 #include "core/IThunder.h"
 #include "core/IWorldRegistry.h"
+#include "core/Tags.h"
 #include "elements/RegisterElementClass.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -72,6 +74,9 @@ void PlasmaElement::OnCollisionEnter(const engine::Collision& collision) {
     if (!gameObject().activeInHierarchy() || !collision.gameObject) return;
     engine::GameObject& other = *collision.gameObject;
     engine::GameObject& touched = collision.collider ? collision.collider->gameObject() : other;
+    // A liana burns at the tile the plasma touched.
+    if (other.CompareTag(Tags::ElementTag_Liana) && collision.collider)
+        if (auto* liana = other.GetComponent<ILiana>()) liana->SetTileFiring(*collision.collider);
     if (auto* t = other.GetComponent<IThunder>()) t->LightningStrike(-1);
     if (!other.activeInHierarchy()) return;
     if (auto* d = touched.GetComponent<IDamage>()) d->TakeDamage(TOUCH_DAMAGE);

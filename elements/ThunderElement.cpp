@@ -4,8 +4,10 @@
 
 #include "core/GameMgr.h"
 #include "core/IDamage.h"
+#include "core/ILiana.h"
 #include "core/IThunder.h"
 #include "core/SpriteMgr.h"
+#include "core/Tags.h"
 #include "elements/RegisterElementClass.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -48,6 +50,9 @@ void ThunderElement::OnUpdate() {
 void ThunderElement::OnCollisionEnter(const engine::Collision& collision) {
     if (!gameObject().activeInHierarchy() || !collision.gameObject) return;
     engine::GameObject& other = *collision.gameObject;
+    // A liana burns at the tile the bolt touched.
+    if (other.CompareTag(Tags::ElementTag_Liana) && collision.collider)
+        if (auto* liana = other.GetComponent<ILiana>()) liana->SetTileFiring(*collision.collider);
     if (auto* t = other.GetComponent<IThunder>()) t->LightningStrike(STRIKE_TIME);
     if (!other.activeInHierarchy()) return;
     engine::GameObject& touched = collision.collider ? collision.collider->gameObject() : other;

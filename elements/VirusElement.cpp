@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameMgr.h"
+#include "core/ILiana.h"
 #include "core/SpriteMgr.h"
 #include "core/Tags.h"
 #include "elements/FireElement.h"
@@ -91,7 +92,13 @@ void VirusElement::Fire(float) {
 
 void VirusElement::OnCollisionEnter(const engine::Collision& collision) {
     if (!gameObject().activeInHierarchy() || !collision.gameObject) return;
-    if (collision.gameObject->CompareTag(Tags::ElementTag_Acid)) DespawnThis();
+    if (collision.gameObject->CompareTag(Tags::ElementTag_Acid)) {
+        DespawnThis();
+    } else if (collision.gameObject->CompareTag(Tags::ElementTag_Liana) && collision.collider) {
+        // A liana rots at the tile the virus touched.
+        if (auto* liana = collision.gameObject->GetComponent<ILiana>())
+            liana->SetTilePoison(*collision.collider);
+    }
 }
 
 void VirusElement::ShowFrozen(bool frozen) {

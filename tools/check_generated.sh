@@ -23,6 +23,7 @@ generators=(
     "python3 tools/make_humanoid_art.py"
     "python3 tools/make_exotic_art.py"
     "python3 tools/make_weapon_art.py"
+    "python3 tools/make_plant_art.py"
     "python3 tools/make_backdrop.py"
     "python3 tools/make_ui_art.py"
     "python3 tools/make_ui_toolbar.py --ombric $(printf %q "$exe")"

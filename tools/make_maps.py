@@ -18,6 +18,7 @@ WATER, STONE, ASH, GUNPOWDER, ACID, TOXIC, WOOD = 0, 2, 8, 13, 27, 28, 29
 COAL, DIAMOND, GLASS, SOIL, SAND, SAWDUST = 41, 42, 43, 45, 46, 47
 STEEL, GOLD, TITANIUM, AEROGEL, LAVA = 71, 72, 73, 75, 90
 ICE, UNBREAKABLE, BRICK, SNOW = 118, 122, 124, 125
+SEED_TREE, SEED_GRASS, FLOWER_SEED, LIANA_SEED = 11, 16, 18, 31
 
 CELL = 0.1
 
@@ -116,6 +117,12 @@ def forest():
     m.box(STONE, 10, 11, -17, -13)
     m.box(STONE, 24, 25, -17, -13)
     m.box(WATER, 12, 23, -17, -14)
+    # Seeds on the bare soil: they sprout a few seconds after the map opens; the liana seed lies at
+    # the foot of the smallest tree and climbs it.
+    for kind, cells in ((SEED_GRASS, (-26, -22, -14)), (FLOWER_SEED, (-25, -17, -5, -3)), (SEED_TREE, (-4,)),
+                        (LIANA_SEED, (-9,))):
+        for i in cells:
+            m.put(kind, i, -15)
     return m
 
 

@@ -6,9 +6,11 @@
 #include "characters/BodyPartController.h"
 #include "core/GameConfig.h"
 #include "core/GameMgr.h"
+#include "core/ILiana.h"
 #include "core/LayermaskMgr.h"
 #include "core/PrefabsMgr.h"
 #include "core/Tags.h"
+#include "elements/BaseDotElement.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectPool.h"
 #include "engine/Random.h"
@@ -16,6 +18,9 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody.h"
+#include "plants/BasePlantElement.h"
+#include "plants/FlowerElement.h"
 #include "world/IMapStore.h"
 #include "world/IPaintSurface.h"
 #include "world/WorldRegistry.h"
@@ -239,19 +244,30 @@ void BrushSpawner::EraseAt(Vec2 p) {
     for (engine::Collider* c : hits_) {
         GameObject& hit = c->gameObject();
         if (!hit.activeInHierarchy()) continue;  // an earlier hit already took it
-        // A limb takes its whole humanoid along.
+        // A liana loses the tiles under the eraser, a limb takes its whole humanoid along, a plant
+        // leaves by its own way. Everything else goes back whole: the pooled item that owns the
+        // collider, not one of its parts.
+        engine::Rigidbody* body = c->attachedRigidbody();
+        if (body && body->gameObject().CompareTag(Tags::ElementTag_Liana))
+            if (auto* liana = body->gameObject().GetComponent<ILiana>()) {
+                liana->CheckClearFromPos(p, radius);
+                continue;
+            }
         if (hit.CompareTag(Tags::ElementTag_BodyPart)) {
             if (auto* limb = hit.GetComponent<BodyPartController>()) limb->Despawn();
             continue;
         }
-        // Lianas and plants have their own ways to go, added with those items. Everything else
-        // goes back whole: the pooled item that owns the collider, not one of its parts.
         GameObject* item = &hit;
         for (engine::Transform* t = &hit.transform(); t; t = t->parent())
             if (t->gameObject().poolMarker) {
                 item = &t->gameObject();
                 break;
             }
+        if (auto* plant = item->GetComponent<BaseDotElement>();
+            plant && (dynamic_cast<BasePlantElement*>(plant) || dynamic_cast<FlowerElement*>(plant))) {
+            plant->DespawnGameObect();
+            continue;
+        }
         engine::ObjectPool::Return(item);
     }
 }

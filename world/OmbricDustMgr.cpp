@@ -65,6 +65,7 @@ void OmbricDustMgr::OnCreate() {
     instance = this;
     ZoomController::isPaintingNow = [] { return instance && instance->IsSpawnElement(); };
     registry_.SetWorldRoot(&transform());
+    registry_.SetPlayingFlag(&isPlayingGame);
     registry_.Publish();
     if (!trContainBound) trContainBound = transform().Find("trContainBound");
     ComputeBoundGrid();

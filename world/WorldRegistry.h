@@ -40,6 +40,9 @@ public:
     engine::GameObject* FindNearstWeapon(const engine::Transform& trtarget) const override;
     engine::GameObject* FindNearstHuman(const engine::Transform& trtarget) const override;
     void AdoptIntoWorld(engine::GameObject& item) override;
+    bool isPlayingGame() const override { return playingFlag_ && *playingFlag_; }
+    // The owner's flag of being in gameplay, read by isPlayingGame().
+    void SetPlayingFlag(const bool* flag) { playingFlag_ = flag; }
 
     // Moves the counter that items of `type` keep (none for a type without one) by `delta`; flames
     // also move the flame counter.
@@ -60,6 +63,7 @@ public:
 
 private:
     engine::Transform* worldRoot_ = nullptr;
+    const bool* playingFlag_ = nullptr;
     ElementCountTable dictCountElement_;
     int32_t cntDotElement_ = 0, cntHumanElement_ = 0, cntSparkElement_ = 0, cntFlameElement_ = 0;
     ElementRecordList listObject_;

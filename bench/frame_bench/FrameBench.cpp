@@ -4,7 +4,7 @@
 // off-screen as a window would draw it. One JSON line per world and screen size: per frame the simulation,
 // game logic, drawing and total milliseconds (mean and worst) and the heap allocations (mean and worst).
 //
-//   frame_bench [--world NAME] [--frames N] [--screen WxH]
+//   frame_bench [--world NAME] [--frames N] [--screen WxH] [--no-layer-cache]
 //
 // Every world and screen runs in a process of its own, so no run inherits another's caches, pools or
 // heap; a single world and screen run in this process (handy under a profiler).
@@ -47,16 +47,18 @@ struct BenchOptions {
     std::optional<std::string> world;
     std::optional<Screen> screen;
     int frames = DEFAULT_FRAMES;
+    bool isLayerCaching = true;
 };
 
 std::string Usage() {
-    return "usage: frame_bench [--world NAME] [--frames N] [--screen WxH]\n"
+    return "usage: frame_bench [--world NAME] [--frames N] [--screen WxH] [--no-layer-cache]\n"
            "  --world NAME   one world of " OMBRIC_BENCH_WORLDS
            " (NAME.txt); default: every world\n"
            "  --frames N     frames measured after the world's script has built it (default " +
            std::to_string(DEFAULT_FRAMES) +
            ")\n"
-           "  --screen WxH   one screen size; default: 720x1280 and 1280x720\n";
+           "  --screen WxH   one screen size; default: 720x1280 and 1280x720\n"
+           "  --no-layer-cache  draw every sprite every frame (the still-layer cache off), to compare\n";
 }
 
 std::optional<int> WholeNumber(const std::string& s) {
@@ -70,6 +72,10 @@ std::optional<BenchOptions> Parse(int argc, char** argv, std::string& error) {
     BenchOptions o;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
+        if (a == "--no-layer-cache") {
+            o.isLayerCaching = false;
+            continue;
+        }
         if (a != "--world" && a != "--frames" && a != "--screen") {
             error = "unknown option " + a;
             return std::nullopt;
@@ -137,7 +143,7 @@ nlohmann::json WorldMakeUp() {
 }
 
 // Builds the world with its script, then measures. Returns the process exit code.
-int Measure(const std::string& world, Screen screen, int frames) {
+int Measure(const std::string& world, Screen screen, int frames, bool isLayerCaching) {
     std::error_code ec;
     const fs::path data = fs::temp_directory_path() / ("frame_bench_" + std::to_string(::getpid()));
     fs::remove_all(data, ec);
@@ -161,11 +167,13 @@ int Measure(const std::string& world, Screen screen, int frames) {
             code = app.exitCode() ? app.exitCode() : 1;
         } else {
             app.engine().renderer.SetLazy(false);
+            app.engine().renderer.SetLayerCaching(isLayerCaching);
             for (int i = 0; i < WARMUP_FRAMES; ++i) app.Frame();
             const nlohmann::json start = WorldMakeUp();
             engine::FrameTimes times;
             app.engine().SetFrameTimes(&times);
-            Series simulation, logic, drawing, total, mallocs, news, drawCalls, drawn;
+            Series simulation, logic, drawing, total, mallocs, news, drawCalls, drawn, direct, rebuilt,
+                patches;
             long steps = 0, undrawn = 0;
             for (int i = 0; i < frames; ++i) {
                 const HeapCounter::Counts before = HeapCounter::Now();
@@ -180,7 +188,11 @@ int Measure(const std::string& world, Screen screen, int frames) {
                 mallocs.Add(static_cast<double>(after.mallocs - before.mallocs));
                 news.Add(static_cast<double>(after.news - before.news));
                 drawCalls.Add(app.engine().renderer.lastFrame().drawCalls);
-                drawn.Add(app.engine().renderer.lastFrame().drawn);
+                const engine::Renderer::FrameStats& stats = app.engine().renderer.lastFrame();
+                drawn.Add(stats.drawn);
+                direct.Add(stats.drawnDirect);
+                rebuilt.Add(stats.layersRebuilt);
+                patches.Add(stats.layerPatches);
                 steps += times.physicsSteps;
                 undrawn += !times.isDrawn;
             }
@@ -188,6 +200,7 @@ int Measure(const std::string& world, Screen screen, int frames) {
             nlohmann::ordered_json line = {{"world", world},
                                            {"screen", screen.Name()},
                                            {"frames", frames},
+                                           {"isLayerCaching", isLayerCaching},
                                            {"physicsSteps", steps},
                                            {"simulationMs", simulation.Json()},
                                            {"logicMs", logic.Json()},
@@ -197,6 +210,9 @@ int Measure(const std::string& world, Screen screen, int frames) {
                                            {"newsPerFrame", news.Json()},
                                            {"drawCallsPerFrame", drawCalls.Json()},
                                            {"renderablesDrawnPerFrame", drawn.Json()},
+                                           {"drawnDirectPerFrame", direct.Json()},
+                                           {"layersRebuiltPerFrame", rebuilt.Json()},
+                                           {"layerPatchesPerFrame", patches.Json()},
                                            {"isMallocCounted", HeapCounter::SeesLibraryMallocs()},
                                            {"atStart", start},
                                            {"atEnd", WorldMakeUp()}};
@@ -214,7 +230,7 @@ int Measure(const std::string& world, Screen screen, int frames) {
 }
 
 // Runs Measure in a child process; returns its exit code.
-int MeasureApart(const std::string& world, Screen screen, int frames) {
+int MeasureApart(const std::string& world, Screen screen, int frames, bool isLayerCaching) {
     std::fflush(stdout);
     std::fflush(stderr);
     const pid_t pid = ::fork();
@@ -223,7 +239,7 @@ int MeasureApart(const std::string& world, Screen screen, int frames) {
         return 1;
     }
     if (pid == 0) {
-        const int code = Measure(world, screen, frames);
+        const int code = Measure(world, screen, frames, isLayerCaching);
         std::fflush(nullptr);
         ::_exit(code);
     }
@@ -264,9 +280,11 @@ int main(int argc, char** argv) {
     }
     std::vector<Screen> screens = {{720, 1280}, {1280, 720}};
     if (options->screen) screens = {*options->screen};
-    if (worlds.size() == 1 && screens.size() == 1) return Measure(worlds[0], screens[0], options->frames);
+    if (worlds.size() == 1 && screens.size() == 1)
+        return Measure(worlds[0], screens[0], options->frames, options->isLayerCaching);
     int failed = 0;
     for (const std::string& world : worlds)
-        for (const Screen& screen : screens) failed += MeasureApart(world, screen, options->frames) != 0;
+        for (const Screen& screen : screens)
+            failed += MeasureApart(world, screen, options->frames, options->isLayerCaching) != 0;
     return failed ? 1 : 0;
 }

@@ -36,8 +36,8 @@ void Painter::Put(DeviceVertex& v, Vec2 px, uint32_t rgba, Vec2 uv) {
 }
 
 namespace {
-constexpr float EDGE_EPS = 1e-3f;     // pixels
-constexpr float TEXEL_EPS = 1e-2f;    // texels: a cut between texels, not through one
+constexpr float EDGE_EPS = 1e-3f;   // pixels
+constexpr float TEXEL_EPS = 1e-2f;  // texels: a cut between texels, not through one
 
 bool Near(float a, float b, float eps) {
     return std::fabs(a - b) <= eps;
@@ -97,10 +97,10 @@ bool Painter::TryCopy(const DeviceVertex v[4], const Texture* texture) {
     if (!TexelSpan(uLeft, uRight, texture->width(), src.x, src.w) ||
         !TexelSpan(vTop, vBottom, texture->height(), src.y, src.h))
         return false;
-    // Only texel for pixel: a scaled copy makes the software renderer build a scaled picture per
-    // copy (thousands of allocations a frame, megabytes for a stretched backdrop), which costs
-    // more than the triangles it replaces.
-    if (std::abs(dst.w - src.w) > 1 || std::abs(dst.h - src.h) > 1) return false;
+    // Only texel for pixel: a scaled copy, even by one pixel, makes the software renderer build a
+    // scaled picture per copy (thousands of allocations a frame, megabytes for a stretched backdrop),
+    // which costs more than the triangles it replaces.
+    if (dst.w != src.w || dst.h != src.h) return false;
     device_->Copy(texture, src, dst, uRight < uLeft, vBottom < vTop, rgba, blend_);
     return true;
 }

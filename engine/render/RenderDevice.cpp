@@ -44,6 +44,17 @@ struct Upload {
     const uint8_t* pixels = nullptr;  // a different buffer means a different picture at a reused address
     FilterMode filter = FilterMode::Bilinear;
     long lastUsed = 0;
+    // Mirrored copies for flipped rectangle copies (x, y, both), made on first use: the software renderer
+    // builds a temporary picture for every flipped copy, a plain copy of a mirrored picture needs none.
+    SDL_Texture* mirrored[3] = {nullptr, nullptr, nullptr};
+    unsigned mirroredVersion[3] = {0, 0, 0};
+    void DestroyAll() {
+        SDL_DestroyTexture(texture);
+        for (SDL_Texture*& m : mirrored) {
+            if (m) SDL_DestroyTexture(m);
+            m = nullptr;
+        }
+    }
 };
 
 // A software renderer has no blend mode for colours already multiplied by alpha: there a layer is read
@@ -66,12 +77,15 @@ struct RenderDevice::Impl {
     RenderTexture* target = nullptr;
     std::vector<RenderTexture*> targets;  // render textures with a device side made here
     std::unordered_map<const RenderTexture*, LayerCopy> layerCopies;
+    std::vector<uint8_t> mirrorPixels;
     int premultipliedState = 0;  // 0 unknown, 1 the renderer blends premultiplied colours, -1 it cannot
     SDL_BlendMode premultiplied = SDL_BLENDMODE_INVALID;
     int drawCalls = 0, copies = 0, uploadCount = 0;
     long frame = 0;
 
     SDL_Texture* Resolve(const Texture* tex);
+    // The upload of `tex` mirrored as `flip` says (1 x, 2 y, 3 both); Resolve(tex) first.
+    SDL_Texture* Mirrored(const Texture* tex, int flip);
     bool BlendsPremultiplied(SDL_Texture* probe);
     SDL_Texture* TargetTexture(RenderTexture& rt);
     void Flush();
@@ -87,7 +101,7 @@ RenderDevice::RenderDevice(SDL_Renderer* renderer) : impl_(std::make_unique<Impl
 
 RenderDevice::~RenderDevice() {
     if (Renderer* r = Renderer::Current(); r && r->device() == this) r->SetDevice(nullptr);
-    for (auto& [tex, up] : impl_->uploads) SDL_DestroyTexture(up.texture);
+    for (auto& [tex, up] : impl_->uploads) up.DestroyAll();
     for (auto& [rt, copy] : impl_->layerCopies)
         if (copy.texture) SDL_DestroyTexture(copy.texture);
     for (RenderTexture* rt : impl_->targets) {
@@ -115,7 +129,7 @@ void RenderDevice::EndFrame() {
     Flush();
     for (auto it = impl_->uploads.begin(); it != impl_->uploads.end();) {
         if (impl_->frame - it->second.lastUsed > EVICT_AFTER_FRAMES) {
-            SDL_DestroyTexture(it->second.texture);
+            it->second.DestroyAll();
             it = impl_->uploads.erase(it);
         } else {
             ++it;
@@ -131,7 +145,7 @@ SDL_Texture* RenderDevice::Impl::Resolve(const Texture* tex) {
     if (!sameShape || up.version != tex->version() || up.pixels != tex->data().data()) {
         Flush();  // draws already batched must see the old texels
         if (!sameShape) {
-            if (up.texture) SDL_DestroyTexture(up.texture);
+            if (up.texture) up.DestroyAll();
             up.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                            tex->width(), tex->height());
             if (!up.texture) {
@@ -155,6 +169,36 @@ SDL_Texture* RenderDevice::Impl::Resolve(const Texture* tex) {
         up.filter = tex->filterMode;
     }
     return up.texture;
+}
+
+SDL_Texture* RenderDevice::Impl::Mirrored(const Texture* tex, int flip) {
+    auto it = uploads.find(tex);
+    if (it == uploads.end() || flip < 1 || flip > 3) return nullptr;
+    Upload& up = it->second;
+    SDL_Texture*& m = up.mirrored[flip - 1];
+    if (!m) {
+        m = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, up.width,
+                              up.height);
+        if (!m) return nullptr;
+        up.mirroredVersion[flip - 1] = up.version - 1;
+    }
+    if (up.mirroredVersion[flip - 1] != up.version) {
+        const size_t w = static_cast<size_t>(up.width), h = static_cast<size_t>(up.height);
+        const uint8_t* src = tex->data().data();
+        mirrorPixels.resize(w * h * 4);
+        for (size_t y = 0; y < h; ++y) {
+            const size_t sy = (flip & 2) ? h - 1 - y : y;
+            for (size_t x = 0; x < w; ++x) {
+                const size_t sx = (flip & 1) ? w - 1 - x : x;
+                std::memcpy(&mirrorPixels[(y * w + x) * 4], &src[(sy * w + sx) * 4], 4);
+            }
+        }
+        SDL_UpdateTexture(m, nullptr, mirrorPixels.data(), up.width * 4);
+        up.mirroredVersion[flip - 1] = up.version;
+        ++uploadCount;
+    }
+    SDL_SetTextureScaleMode(m, up.filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    return m;
 }
 
 void RenderDevice::Impl::Flush() {
@@ -216,13 +260,21 @@ void RenderDevice::Copy(const Texture* tex, const RectInt& src, const RectInt& d
     SDL_Texture* sdlTex = d.Resolve(tex);
     if (!sdlTex) return;
     d.Flush();
+    SDL_Rect s{src.x, src.y, src.w, src.h}, r{dst.x, dst.y, dst.w, dst.h};
+    const int flip = (flipX ? 1 : 0) | (flipY ? 2 : 0);
+    SDL_Texture* mirrored = flip ? d.Mirrored(tex, flip) : nullptr;
+    if (mirrored) {
+        if (flipX) s.x = tex->width() - src.x - src.w;
+        if (flipY) s.y = tex->height() - src.y - src.h;
+        sdlTex = mirrored;
+    }
     SDL_SetTextureColorMod(sdlTex, uint8_t(rgba >> 24), uint8_t(rgba >> 16), uint8_t(rgba >> 8));
     SDL_SetTextureAlphaMod(sdlTex, uint8_t(rgba));
     SDL_SetTextureBlendMode(sdlTex, ToSdl(blend));
-    SDL_Rect s{src.x, src.y, src.w, src.h}, r{dst.x, dst.y, dst.w, dst.h};
-    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    if (flip)
-        SDL_RenderCopyEx(d.renderer, sdlTex, &s, &r, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (flip && !mirrored)
+        SDL_RenderCopyEx(d.renderer, sdlTex, &s, &r, 0, nullptr,
+                         static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) |
+                                                       (flipY ? SDL_FLIP_VERTICAL : 0)));
     else
         SDL_RenderCopy(d.renderer, sdlTex, &s, &r);
     // Geometry takes its colour from the vertices alone.
@@ -330,9 +382,9 @@ void RenderDevice::SetClip(const RectInt* px) {
 
 bool RenderDevice::Impl::BlendsPremultiplied(SDL_Texture* probe) {
     if (premultipliedState == 0) {
-        premultiplied = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                                   SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                                   SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        premultiplied = SDL_ComposeCustomBlendMode(
+            SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+            SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
         premultipliedState = SDL_SetTextureBlendMode(probe, premultiplied) == 0 ? 1 : -1;
         SDL_SetTextureBlendMode(probe, SDL_BLENDMODE_BLEND);
     }
@@ -409,6 +461,31 @@ void RenderDevice::ComposeLayer(RenderTexture& layer, const RectInt& area) {
     ++d.copies;
 }
 
+void RenderDevice::CopyLayer(RenderTexture& layer, const RectInt* area) {
+    Impl& d = *impl_;
+    if (!d.renderer || layer.device_ != this || !layer.texture_) return;
+    SDL_Rect r;
+    if (area && !ClampArea(*area, layer.width(), layer.height(), r)) return;
+    d.Flush();
+    SDL_SetTextureBlendMode(layer.texture_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(d.renderer, layer.texture_, area ? &r : nullptr, area ? &r : nullptr);
+    SDL_SetTextureBlendMode(layer.texture_, SDL_BLENDMODE_BLEND);
+    ++d.copies;
+}
+
+void RenderDevice::ClearRect(const RectInt& px, Color c) {
+    Impl& d = *impl_;
+    if (!d.renderer || px.w <= 0 || px.h <= 0) return;
+    d.Flush();
+    uint32_t rgba = c.ToRgba8();
+    SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(d.renderer, uint8_t(rgba >> 24), uint8_t(rgba >> 16), uint8_t(rgba >> 8),
+                           uint8_t(rgba));
+    SDL_Rect r{px.x, px.y, px.w, px.h};
+    SDL_RenderFillRect(d.renderer, &r);
+    ++d.copies;
+}
+
 std::unique_ptr<Texture> RenderDevice::Impl::Read(int w, int h) {
     auto tex = std::make_unique<Texture>(w, h);
     if (renderer && w > 0 && h > 0 &&
@@ -448,7 +525,7 @@ void RenderDevice::Forget(const Texture* texture) {
         Flush();
         impl_->batchTexture = nullptr;
     }
-    SDL_DestroyTexture(it->second.texture);
+    it->second.DestroyAll();
     impl_->uploads.erase(it);
 }
 

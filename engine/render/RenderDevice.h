@@ -64,6 +64,10 @@ public:
     // ComposeLayer draws that area onto the current target as the draws would have looked there.
     void FinishLayer(RenderTexture& layer, const RectInt& area);
     void ComposeLayer(RenderTexture& layer, const RectInt& area);
+    // A picture of the target's size replaces the target's pixels, all or in `area` (no blending).
+    void CopyLayer(RenderTexture& layer, const RectInt* area = nullptr);
+    // Replaces the pixels of a rectangle of the target (top-left pixels) with `color`, alpha included.
+    void ClearRect(const RectInt& px, Color color);
     // The current target's pixels.
     std::unique_ptr<Texture> ReadPixels();
     // A render texture's pixels (all zero if nothing drew into it yet).

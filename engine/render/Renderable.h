@@ -23,6 +23,10 @@ public:
     virtual void Render(RenderContext& ctx) = 0;
     // World rectangle used for culling; the default never culls.
     virtual Rect worldBounds() const;
+    // A number that changes whenever what Render draws changes (picture, place, tint, order), so a drawing
+    // that stays the same can be kept in a cached picture. It must only draw inside worldBounds(). 0 (the
+    // default): it cannot tell, and is drawn anew every frame.
+    virtual uint64_t DrawStamp() const { return 0; }
     // Register / unregister with the renderer: derived classes that override these must call them.
     void OnEnable() override;
     void OnDisable() override;
@@ -36,9 +40,13 @@ public:
 
 private:
     friend class Renderer;
+    friend class StillLayerCache;
     Renderer* renderer_ = nullptr;
     int32_t renderIndex_ = -1;
     uint64_t renderSequence_ = 0;
+    uint64_t drawStamp_ = 0;        // DrawStamp() as of this frame's drawing
+    uint64_t seenStamp_ = 0;        // the last stamp drawn
+    long changedAt_ = -(1L << 40);  // the renderer's frame its drawing last changed (not its first)
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderable.h"
 #include "engine/render/ScreenRecorder.h"
+#include "engine/render/StillLayerCache.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/WorldContext.h"
 
@@ -43,9 +44,19 @@ struct Renderer::OverlayCache {
     bool isValid = false;
 };
 
+struct Renderer::CameraLayers {
+    const Camera* camera = nullptr;  // only compared
+    StillLayerCache cache;
+};
+
+namespace {
+constexpr long FORGET_LAYERS_AFTER = 600;  // frames a camera drew nothing: its layers go
+}  // namespace
+
 Renderer::Renderer() : text_(std::make_unique<TextCache>()), contexts_(std::make_unique<Contexts>()) {
     renderables_.reserve(1024);
     sorted_.reserve(1024);
+    drawList_.reserve(1024);
     cameras_.reserve(8);
     cameraOrder_.reserve(8);
     overlays_.reserve(8);
@@ -82,6 +93,11 @@ void Renderer::SetDevice(RenderDevice* device) {
 void Renderer::SetScreenSize(int width, int height) {
     screenWidth_ = std::max(width, 1);
     screenHeight_ = std::max(height, 1);
+}
+
+void Renderer::SetLayerCaching(bool isOn) {
+    // Kept pictures stay: they are compared with what they were drawn with when caching resumes.
+    isLayerCaching_ = isOn;
 }
 
 void Renderer::Add(Renderable* r) {
@@ -147,6 +163,7 @@ void Renderer::EnsureRendered() {
 bool Renderer::Render() {
     if (!device_ || !device_->valid()) return false;
     renderedFrame_ = Time::frameCount();
+    ++renderCount_;
     stats_ = {};
     device_->BeginFrame();
     SetScreenSize(device_->screenWidth(), device_->screenHeight());
@@ -159,6 +176,12 @@ bool Renderer::Render() {
     for (Camera* cam : cameraOrder_)
         if (cam->renderer_ == this) RenderCamera(*cam);
 
+    // Layers of cameras that stopped drawing.
+    cameraLayers_.erase(std::remove_if(cameraLayers_.begin(), cameraLayers_.end(),
+                                       [this](const auto& c) {
+                                           return renderCount_ - c->cache.lastUsed > FORGET_LAYERS_AFTER;
+                                       }),
+                        cameraLayers_.end());
     device_->SetTarget(nullptr);
     RenderOverlays();
     device_->Flush();
@@ -172,10 +195,9 @@ bool Renderer::Render() {
 void Renderer::RenderCamera(Camera& cam) {
     ++stats_.cameras;
     device_->SetTarget(cam.targetTexture);
-    if (cam.isClearing) device_->Clear(cam.backgroundColor);
     const Rect view = cam.viewRect();
     const uint32_t mask = cam.cullingMask;
-    WorldContext& ctx = contexts_->world;
+    drawList_.clear();
     const Affine toPixel = cam.worldToPixel();
     for (Renderable* r : sorted_) {
         if (r->renderer_ != this) continue;  // disabled while drawing
@@ -184,10 +206,42 @@ void Renderer::RenderCamera(Camera& cam) {
             ++stats_.culled;
             continue;
         }
+        r->drawStamp_ = 0;
+        if (isLayerCaching_) {
+            r->drawStamp_ = r->DrawStamp();
+            if (r->drawStamp_ != r->seenStamp_) {
+                if (r->seenStamp_) r->changedAt_ = renderCount_;
+                r->seenStamp_ = r->drawStamp_;
+            }
+        }
+        drawList_.push_back(r);
+    }
+    stats_.drawn += static_cast<int>(drawList_.size());
+    WorldContext& ctx = contexts_->world;
+    if (isLayerCaching_) {
+        CameraLayers* layers = nullptr;
+        for (auto& c : cameraLayers_)
+            if (c->camera == &cam) layers = c.get();
+        if (!layers) {
+            cameraLayers_.push_back(std::make_unique<CameraLayers>());
+            layers = cameraLayers_.back().get();
+            layers->camera = &cam;
+        }
+        layers->cache.lastUsed = renderCount_;
+        StillLayerCache::Stats s;
+        layers->cache.Draw(*device_, ctx, cam, drawList_, renderCount_, s);
+        stats_.layers += s.layers;
+        stats_.layersRebuilt += s.rebuilt;
+        stats_.layerPatches += s.patches;
+        stats_.drawnDirect += s.direct;
+        return;
+    }
+    if (cam.isClearing) device_->Clear(cam.backgroundColor);
+    for (Renderable* r : drawList_) {
         ctx.Begin(device_, toPixel);
         r->Render(ctx);
-        ++stats_.drawn;
     }
+    stats_.drawnDirect += static_cast<int>(drawList_.size());
     device_->Flush();
 }
 
@@ -234,8 +288,8 @@ void Renderer::RenderCachedOverlay(Overlay& overlay) {
         cache->next.Replay(ctx);
         ctx.SetClipRect(nullptr);
         const Rect b = cache->next.bounds();
-        cache->area = {static_cast<int>(b.min.x), static_cast<int>(b.min.y), static_cast<int>(b.max.x - b.min.x),
-                       static_cast<int>(b.max.y - b.min.y)};
+        cache->area = {static_cast<int>(b.min.x), static_cast<int>(b.min.y),
+                       static_cast<int>(b.max.x - b.min.x), static_cast<int>(b.max.y - b.min.y)};
         device_->FinishLayer(*cache->picture, cache->area);
         device_->SetTarget(nullptr);
         std::swap(cache->shown, cache->next);

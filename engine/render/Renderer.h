@@ -4,7 +4,8 @@
 // Render() (once per frame, by the engine): every enabled camera by depth clears to its background and
 // draws the enabled renderables whose object layer is in its culling mask and whose bounds meet its view,
 // sorted by (sortingLayer, sortingOrder, registration order); then the overlays on the screen.
-// Without a device Render() does nothing and returns false.
+// Drawings that stay the same are kept in cached layers per camera (see StillLayerCache), which gives the
+// same picture. Without a device Render() does nothing and returns false.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -47,17 +48,25 @@ public:
     void RemoveOverlay(Overlay* overlay);
     TextCache& text() { return *text_; }
 
+    // Keeping still drawings in cached layers (on by default); off, every renderable draws every frame.
+    void SetLayerCaching(bool isOn);
+    bool isLayerCaching() const { return isLayerCaching_; }
+
     // Enabled cameras in the order they were enabled.
     const std::vector<Camera*>& cameras() const { return cameras_; }
     int renderableCount() const { return static_cast<int>(renderables_.size()); }
 
     struct FrameStats {
-        int cameras = 0;    // cameras rendered
-        int drawn = 0;      // renderables drawn, summed over cameras
-        int culled = 0;     // skipped because their bounds missed a camera's view
-        int drawCalls = 0;  // geometry calls sent to the device
-        int copies = 0;     // upright rectangles sent as rectangle copies and fills
+        int cameras = 0;          // cameras rendered
+        int drawn = 0;            // renderables shown (drawn or kept), summed over cameras
+        int culled = 0;           // skipped because their bounds missed a camera's view
+        int drawCalls = 0;        // geometry calls sent to the device
+        int copies = 0;           // upright rectangles sent as rectangle copies and fills
         int overlaysRedrawn = 0;  // cached overlays whose draws changed, so were drawn again
+        int layers = 0;           // kept pictures of still drawings copied to a camera's target
+        int layersRebuilt = 0;    // kept pictures drawn whole this frame
+        int layerPatches = 0;     // rectangles of kept pictures drawn again
+        int drawnDirect = 0;      // renderables drawn straight to their camera's target
     };
     const FrameStats& lastFrame() const { return stats_; }
 
@@ -75,6 +84,11 @@ private:
 
     struct Contexts;
     struct OverlayCache;
+    struct CameraLayers;
+    std::vector<std::unique_ptr<CameraLayers>> cameraLayers_;
+    std::vector<Renderable*> drawList_;
+    long renderCount_ = 0;
+    bool isLayerCaching_ = true;
     std::vector<std::unique_ptr<OverlayCache>> overlayCaches_;  // of cached overlays, any order
     RenderDevice* device_ = nullptr;
     int screenWidth_ = DEFAULT_WIDTH, screenHeight_ = DEFAULT_HEIGHT;

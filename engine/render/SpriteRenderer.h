@@ -18,6 +18,7 @@ public:
     // World axis-aligned bounds of the drawn sprite (a point at the object's position without a sprite).
     Rect bounds() const;
     Rect worldBounds() const override { return bounds(); }
+    uint64_t DrawStamp() const override;
     void Render(RenderContext& ctx) override;
 };
 

@@ -155,6 +155,7 @@ TEST_F(RenderFrameTest, SortingLayerThenOrderThenRegistrationDecideWhatIsOnTop) 
 }
 
 TEST_F(RenderFrameTest, SameTextureDrawsBatchAndTheViewCulls) {
+    engine.renderer.SetLayerCaching(false);  // counts the calls of drawing every sprite
     MakeCamera(GREY);
     // Turned squares need triangles; those with one texture go in one geometry call.
     for (int i = 0; i < 40; ++i) {
@@ -193,6 +194,26 @@ TEST_F(RenderFrameTest, SameTextureDrawsBatchAndTheViewCulls) {
     EXPECT_EQ(engine.renderer.lastFrame().copies, 2);
     EXPECT_EQ(engine.renderer.lastFrame().drawCalls, 2);
     EXPECT_EQ(Hex(At(50, 50)), Hex(GREEN));
+}
+
+TEST_F(RenderFrameTest, AFlippedSpriteIsCulledWhereItIsDrawn) {
+    // Pivot at the left edge: flipped, the sprite lies left of its object, inside the view.
+    Sprite sprite{Resources::LoadSprite("builtin/square")->texture, {0, 0, 4, 4}, {0, 0}, 2, "left pivot"};
+    MakeCamera(GREY);
+    SpriteRenderer* s = Square({5.5f, 0}, 1, RED);
+    s->sprite = &sprite;
+    const struct {
+        bool flipX, flipY;
+        Vec2 place, inside;
+    } cases[] = {{true, false, {5.5f, 0}, {4.5f, 0.5f}}, {false, true, {0, 5.5f}, {0.5f, 4.5f}}};
+    for (const auto& c : cases) {
+        s->flipX = c.flipX;
+        s->flipY = c.flipY;
+        s->transform().SetPosition({c.place, 0});
+        Frame();
+        EXPECT_EQ(Hex(AtWorld(c.inside)), Hex(RED)) << c.flipX << c.flipY;
+        EXPECT_EQ(engine.renderer.lastFrame().culled, 0);
+    }
 }
 
 TEST_F(RenderFrameTest, TexelsChangedAfterDrawingShowOnceApplied) {

@@ -1,0 +1,8 @@
+#include "plants/TilePlantElement.h"
+
+#include "engine/ComponentRegistry.h"
+#include "plants/LianaLeaf.h"
+
+REGISTER_COMPONENT(TilePlantElement) {
+    RegisterTileClass<TilePlantElement>("TilePlantElement");
+}
