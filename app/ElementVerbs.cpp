@@ -20,6 +20,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "weapons/BaseWeaponController.h"
 #include "weapons/ProjectileMgr.h"
+#include "machines/BlastWave.h"
 
 namespace {
 
@@ -127,6 +128,7 @@ void AddElementVerbs(ScriptRunner& runner) {
         isHumansStateAdded = true;
         StateReport::AddProvider(&AddHumansState);
         StateReport::AddProvider(&AddWeaponsState);
+        StateReport::AddProvider([](nlohmann::json& j) { j["blasts"] = BlastWave::cntBlasts; });
     }
     // at X Y: the placed items whose colliders contain the world point, as one JSON line.
     runner.AddVerb(

@@ -6,6 +6,7 @@
 #include "core/RegisterCore.h"
 #include "elements/RegisterElements.h"
 #include "engine/RegisterEngine.h"
+#include "machines/RegisterMachines.h"
 #include "maps/RegisterMaps.h"
 #include "plants/RegisterPlants.h"
 #include "services/RegisterServices.h"
@@ -26,6 +27,7 @@ void RegisterAllComponents() {
     RegisterServicesComponents();
     RegisterElementsComponents();
     RegisterCharactersComponents();
+    RegisterMachinesComponents();
     RegisterPlantsComponents();
     RegisterWeaponsComponents();
     RegisterWorldComponents();

@@ -298,14 +298,13 @@ INSIDE = {
 # A shotgun is also marked as one.
 MARKS = {"ShotGun": [{"type": "ShotGun"}]}
 
+# The rocket's smoke ring is the blasts' own effect (Effects/SmokeArcExplosion), drawn with them.
 EFFECT_TEMPLATES = {
     "Effects/Weapons/muzzleFlash": flash_effect(),
     "Effects/sparkParticle": burst_effect("sparkParticle", EFFECT_ART + "/wallSpark", ["#ffffff", "#ffd070"],
                                           6, [1.2, 2.6], [0.05, 0.1], [0.12, 0.3], gravity=0.6, blend="Additive"),
     "Effects/flareEffect": burst_effect("flareEffect", EFFECT_ART + "/flare", ["#ffffff", "#ffb040"],
                                         10, [0.8, 2.0], [0.08, 0.16], [0.4, 0.9], gravity=0.3, blend="Additive"),
-    "Effects/SmokeArcExplosion": burst_effect("SmokeArcExplosion", EFFECT_ART + "/smoke1", ["#a0a0a0c0", "#606060a0"],
-                                              8, [0.5, 1.4], [0.3, 0.6], [0.6, 1.2], gravity=-0.1),
 }
 
 

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+uint64_t Physics2D::overlapQueries = 0;
+
 bool Physics2D::queriesHitTriggers = true;
 
 namespace {
@@ -278,6 +280,7 @@ b2CircleShape Circle(float radius) {
 
 int OverlapQuery(const b2Shape& shape, const b2Transform& xf, uint32_t mask, std::vector<Collider*>* out,
                  Collider** one) {
+    ++Physics2D::overlapQueries;
     ShapeCollector sc;
     sc.filter = {mask, Physics2D::queriesHitTriggers};
     sc.shape = &shape;

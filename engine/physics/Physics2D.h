@@ -29,6 +29,8 @@ public:
     static void SetGravity(Vec2 g);
     // Whether queries report trigger colliders (Linecast decides per call).
     static bool queriesHitTriggers;
+    // Overlap queries (circle, box, point) run since start, for benchmarks and tests of their cost.
+    static uint64_t overlapQueries;
 
     // A query starting inside a collider reports it at distance 0 with the normal against the direction.
     static RaycastHit Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask = ~0u);
