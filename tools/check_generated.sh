@@ -21,6 +21,7 @@ fi
 generators=(
     "python3 tools/make_art.py"
     "python3 tools/make_humanoid_art.py"
+    "python3 tools/make_animal_art.py"
     "python3 tools/make_exotic_art.py"
     "python3 tools/make_weapon_art.py"
     "python3 tools/make_plant_art.py"

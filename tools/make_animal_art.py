@@ -1,0 +1,1207 @@
+#!/usr/bin/env python3
+"""Draws the animals' frame animations as they stand in the world, and the list of them (art.json).
+
+Every animal is drawn side on at 128 texels per world unit, in the colours of its toolbar icon, and
+written facing left (the game mirrors a picture with the x scale for an animal going right). The
+drawings below are made facing right, like the icons, and mirrored when written. Shapes are signed
+distance functions from make_ui_art.py, so edges are antialiased; each piece has a 1 texel dark
+outline and a soft top-to-bottom shade.
+
+A species is one picture size for all its frames, so the body stays put when the animation changes.
+art.json lists per species its animations (frame names in order, relative to the Animals folder),
+a suggested frame time, which animations play once and hold their last frame, the game's state
+names and which animation each plays, the frame of an attack at which the bite lands, and named
+points in texels from the top left of the written (left facing) picture: "mouth" where it bites,
+"attack" the centre of a predator's bite, "feet" where it meets the ground, "belly" where a fish
+looks for water below it.
+
+    tools/make_animal_art.py             # writes into resources/Sprites/DotElements/Animals/
+    tools/make_animal_art.py --out DIR   # somewhere else (to compare)
+    tools/make_animal_art.py --only Dog1 Shark
+"""
+import argparse
+import json
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_art import write_png  # noqa: E402
+from make_ui_art import (INK, WHITE, Art, Vol, arc, bezier, box, circle, col, cut, darken, edge_band,  # noqa: E402
+                         ellipse, grow, inter, lighten, path, poly, rect, seg, smooth, turn, union)
+
+PPU = 128
+LN = 0.8           # dark line around a piece inside the silhouette
+FAR = 0.22         # the far side's legs, wings and fins are this much darker
+MOUTH = col("#5a1f2a")
+TONGUE = col("#e0607a")
+CLAW = col("#f0ece0")
+
+
+# ---------------------------------------------------------------- frames and species
+
+
+class Frame:
+    """One frame of an animation: its name, index and count, and its phase around the cycle."""
+
+    def __init__(self, anim, i, n):
+        self.anim, self.i, self.n = anim, i, n
+        self.p = 2 * math.pi * i / n
+
+    def pick(self, *values):
+        return values[self.i % len(values)]
+
+
+class Species:
+    def __init__(self, key, size, anims, frame_time, states, points, draw, once=(), bite=None, folder=None,
+                 kind=None):
+        self.key, self.size, self.anims, self.frame_time = key, size, anims, frame_time
+        self.states, self.points, self.draw, self.once, self.bite = states, points, draw, once, bite
+        self.folder = folder or key
+        self.kind = kind or key
+
+
+SPECIES = {}
+
+
+def animal(key, size, anims, frame_time, states, points, **kw):
+    def reg(fn):
+        SPECIES[key] = Species(key, size, anims, frame_time, states, points, fn, **kw)
+        return fn
+
+    return reg
+
+
+class Pic(Art):
+    """An Art in texels with the thin lines of a world picture."""
+
+    def __init__(self, w):
+        super().__init__(w)
+        self.outline = 1.0
+
+    def piece(self, shape, c, top=0.22, bottom=0.25, line=LN, sil=True):
+        return self.part(shape, Vol(c, top, bottom), line=line, sil=sil)
+
+    def gloss(self, shape, alpha=0.3, d=2.0):
+        self.ops.append(("fill", edge_band(shape, d * 0.8, d, d * 0.6), WHITE, alpha, 1.2))
+
+
+# ---------------------------------------------------------------- shared pieces
+
+
+def knee(h, f, l1, l2, fwd):
+    """The joint of a two bone limb from h to f; fwd +1 bends it towards +x, -1 towards -x."""
+    hx, hy = h
+    dx, dy = f[0] - hx, f[1] - hy
+    d0 = math.hypot(dx, dy) or 1e-6
+    ux, uy = dx / d0, dy / d0
+    d = min(d0, l1 + l2 - 1e-3)
+    a = (l1 * l1 - l2 * l2 + d * d) / (2 * d)
+    hh = math.sqrt(max(0.0, l1 * l1 - a * a))
+    mx, my = hx + ux * a, hy + uy * a
+    k1 = (mx - uy * hh, my + ux * hh)
+    k2 = (mx + uy * hh, my - ux * hh)
+    return k1 if (k1[0] - k2[0]) * fwd > 0 else k2
+
+
+def gait(hx, ground, stride, lift, p):
+    """Where a foot is at phase p: on the ground sliding back for half the cycle, lifted and swinging
+    forward (+x) for the other half."""
+    return hx - stride * math.cos(p), ground - lift * max(0.0, math.sin(p))
+
+
+def leg(a, hip, foot, l1, l2, r1, r2, c, fwd=-1, paw=None, line=LN):
+    k = knee(hip, foot, l1, l2, fwd)
+    s = path([hip, k, foot], r1, r2)
+    a.piece(s, c, 0.15, 0.25, line=line)
+    if paw:
+        a.piece(ellipse(foot[0] + paw[0], foot[1] - paw[2] * 0.4, paw[1], paw[2]), c, 0.15, 0.3, line=line)
+    return s
+
+
+def eye(a, x, y, r, white=False, iris=None, look=0.3):
+    """A friendly eye: dark and round with a glint, or a white with a pupil."""
+    if white:
+        a.part(circle(x, y, r), WHITE, line=max(0.6, r * 0.25), sil=False)
+        a.add(circle(x + r * look, y, r * 0.6), iris or INK)
+        a.add(circle(x + r * look, y, r * 0.3), INK)
+        a.add(circle(x + r * look - r * 0.2, y - r * 0.25, r * 0.22), WHITE, 0.95)
+    else:
+        a.add(ellipse(x, y, r * 0.85, r), iris or INK)
+        if iris:
+            a.add(ellipse(x + r * 0.1, y, r * 0.3, r * 0.8), INK)
+        a.add(circle(x - r * 0.25, y - r * 0.35, max(0.5, r * 0.35)), WHITE, 0.95)
+
+
+def teeth(a, x0, x1, y, h, n, clip, up=False, c=WHITE):
+    w = (x1 - x0) / n
+    ts = [poly([(x0 + i * w, y), (x0 + (i + 1) * w, y), (x0 + (i + 0.5) * w, y - h if up else y + h)])
+          for i in range(n)]
+    a.add(inter(union(*ts), clip), c)
+
+
+def jaw_pose(f):
+    """How far the jaw is open and how far the body lunges, by frame of an attack."""
+    if f.anim != "attack":
+        return 0.0, 0.0
+    return f.pick((0.45, -0.4), (1.0, 1.0), (0.25, 0.4))
+
+
+# ---------------------------------------------------------------- four legged walkers
+
+
+class Quad:
+    """The shared skeleton of the four legged animals: far legs, tail, body, near legs, head.
+    Subclasses give the measures and draw the tail, the body's markings and the head."""
+    c = "#c88a4a"
+    ground = 68.0
+    body = (46.0, 40.0, 26.0, 12.0)   # centre and half sizes
+    hind = (30.0, 44.0)               # hip, relative to nothing: drawing coordinates
+    front = (62.0, 44.0)
+    l1, l2, r1, r2 = 12.0, 13.0, 4.5, 3.2
+    stride, lift = 5.0, 4.0
+    paw = (1.5, 3.6, 2.4)
+    bob = 1.0
+    hind_bend, front_bend = 1, -1
+
+    def colour(self):
+        return col(self.c)
+
+    def feet(self, f, hx, p, front):
+        if f.anim == "walk":
+            return gait(hx, self.ground, self.stride, self.lift, p)
+        if f.anim == "attack":
+            return hx + (2.0 if front else -2.0), self.ground
+        return hx + (0.8 if front else -0.8), self.ground
+
+    def draw(self, a, f):
+        c = self.colour()
+        far = darken(c, FAR)
+        jaw, lunge = jaw_pose(f)
+        dx = lunge * self.stride * 0.6
+        dy = 0.0
+        if f.anim == "walk":
+            dy = -self.bob * abs(math.sin(f.p))
+        elif f.anim == "idle":
+            dy = 0.5 * math.sin(f.p)
+        hind = (self.hind[0] + dx, self.hind[1] + dy)
+        front = (self.front[0] + dx, self.front[1] + dy)
+        legs = (
+            (hind, f.p, False, True),
+            (front, f.p + math.pi, True, True),
+            (hind, f.p + math.pi, False, False),
+            (front, f.p, True, False),
+        )
+        for hip, p, is_front, is_far in legs[:2]:
+            off = 3.0 if is_far else 0.0
+            h = (hip[0] + off, hip[1])
+            leg(a, h, self.feet(f, h[0], p, is_front), self.l1, self.l2, self.r1, self.r2, far,
+                self.front_bend if is_front else self.hind_bend, self.paw)
+        self.tail(a, f, c, dx, dy)
+        b = self.trunk(a, f, c, dx, dy)
+        for hip, p, is_front, is_far in legs[2:]:
+            leg(a, hip, self.feet(f, hip[0], p, is_front), self.l1, self.l2, self.r1, self.r2, c,
+                self.front_bend if is_front else self.hind_bend, self.paw)
+        self.head(a, f, c, dx, dy, jaw)
+        return b
+
+    def trunk(self, a, f, c, dx, dy):
+        x, y, rx, ry = self.body
+        b = a.piece(ellipse(x + dx, y + dy, rx, ry), c)
+        a.gloss(b, 0.3)
+        return b
+
+    def tail(self, a, f, c, dx, dy):
+        pass
+
+    def head(self, a, f, c, dx, dy, jaw):
+        pass
+
+
+def wag(f, amp=1.0):
+    if f.anim == "walk":
+        return amp * math.sin(f.p)
+    if f.anim == "idle":
+        return amp * 0.6 * math.sin(f.p)
+    return amp * 0.3
+
+
+class Dog(Quad):
+    c = "#c88a4a"
+    ear_c = None
+    muzzle_c = "#e6c29a"
+    patch = None
+
+    def tail(self, a, f, c, dx, dy):
+        w = wag(f, 5.0)
+        x, y = 22 + dx, 36 + dy
+        a.piece(path(bezier((x, y), (x - 8, y - 2), (x - 10 + w, y - 14)), 3.4, 2.2), c)
+
+    def trunk(self, a, f, c, dx, dy):
+        b = super().trunk(a, f, c, dx, dy)
+        if self.patch:
+            a.add(inter(ellipse(40 + dx, 34 + dy, 9, 7, 10), b), col(self.patch))
+        a.add(inter(box(64 + dx, 34 + dy, 2.2, 8, 1.5, -30), b), col("#e04848"))  # the collar
+        return b
+
+    def head(self, a, f, c, dx, dy, jaw):
+        hx, hy = 73 + dx + jaw * 3, 24 + dy + jaw * 2
+        a.piece(seg(62 + dx, 38 + dy, hx - 2, hy + 4, 7.5), c, line=0)
+        mz = col(self.muzzle_c)
+        # the lower jaw turns down about its hinge under the ear
+        hinge = (hx + 4, hy + 7)
+        lower = turn(ellipse(hx + 12, hy + 10, 8, 3.2), jaw * 28, *hinge)
+        if jaw > 0:
+            a.add(inter(poly([hinge, (hx + 22, hy + 4), (hx + 22, hy + 18), (hx + 4, hy + 14)]),
+                        union(ellipse(hx + 12, hy + 10, 10, 4 + jaw * 6))), MOUTH)
+            a.piece(lower, mz, line=LN)
+            a.add(inter(ellipse(hx + 14, hy + 10 + jaw * 2, 4, 1.6), grow(lower, -0.8)), TONGUE)
+        h = a.piece(circle(hx, hy, 11), c)
+        snout = turn(ellipse(hx + 11, hy + 5, 8.5, 5.2), -jaw * 8, hx + 4, hy + 4)
+        a.piece(snout, mz)
+        if jaw == 0:
+            a.piece(lower, mz, line=LN)
+            a.add(arc(hx + 13, hy + 6, 3.5, 1.1, 40, 140), INK)
+        nose = turn(ellipse(hx + 19, hy + 2.5, 2.8, 2.2), -jaw * 8, hx + 4, hy + 4)
+        a.add(nose, INK)
+        if self.patch:
+            a.add(inter(ellipse(hx + 3, hy - 3, 5, 4.5), h), col(self.patch))
+        eye(a, hx + 4, hy - 2, 2.4)
+        ear_c = col(self.ear_c) if self.ear_c else darken(c, 0.28)
+        flap = 6 * math.sin(f.p) if f.anim == "walk" else 0
+        a.piece(turn(ellipse(hx - 5, hy + 3, 4, 8, 15), flap, hx - 5, hy - 4), ear_c)
+        a.gloss(h, 0.28)
+
+
+class Dog2(Dog):
+    c = "#f4efe4"
+    ear_c = "#3a3230"
+    muzzle_c = "#ffffff"
+    patch = "#3a3230"
+
+
+DOG_POINTS = {"mouth": (93, 31), "feet": (46, 68)}
+STATES_4LEG = {"Idle": "idle", "Run": "walk"}
+
+
+@animal("Dog1", (96, 72), {"idle": 2, "walk": 4}, 0.09, STATES_4LEG, DOG_POINTS, folder="Dog/Dog1", kind="Dog")
+def dog1(a, f):
+    Dog().draw(a, f)
+
+
+@animal("Dog2", (96, 72), {"idle": 2, "walk": 4}, 0.09, STATES_4LEG, DOG_POINTS, folder="Dog/Dog2", kind="Dog")
+def dog2(a, f):
+    Dog2().draw(a, f)
+
+
+class Cat(Quad):
+    c = "#8a94a8"
+    ground = 60.0
+    body = (40.0, 38.0, 22.0, 10.0)
+    hind = (26.0, 41.0)
+    front = (54.0, 41.0)
+    l1, l2, r1, r2 = 10.0, 11.0, 3.8, 2.8
+    stride, lift = 4.5, 3.5
+    paw = (1.2, 3.0, 2.0)
+
+    def tail(self, a, f, c, dx, dy):
+        w = wag(f, 4.0)
+        x, y = 19 + dx, 34 + dy
+        a.piece(path(bezier((x, y), (x - 10, y - 4), (x - 10 + w, y - 22), (x - 4 + w, y - 28)), 3.0, 2.4), c)
+
+    def trunk(self, a, f, c, dx, dy):
+        b = super().trunk(a, f, c, dx, dy)
+        dark = darken(c, 0.25)
+        for x in (32, 40, 48):
+            a.add(inter(seg(x + dx, 27 + dy, x - 3 + dx, 36 + dy, 1.5), b), dark)
+        return b
+
+    def head(self, a, f, c, dx, dy, jaw):
+        hx, hy = 62 + dx + jaw * 3, 26 + dy + jaw * 2
+        a.piece(seg(52 + dx, 36 + dy, hx - 2, hy + 3, 6.0), c, line=0)
+        for ex in (-5, 3):
+            a.piece(poly([(hx + ex - 3, hy - 5), (hx + ex + 1, hy - 15), (hx + ex + 5, hy - 5)], 0.6), c)
+            a.add(poly([(hx + ex - 1, hy - 6), (hx + ex + 1, hy - 12), (hx + ex + 3, hy - 6)]), col("#f0a0b0"))
+        if jaw > 0:
+            a.add(ellipse(hx + 8, hy + 6 + jaw * 2, 5, 2 + jaw * 3), MOUTH)
+            teeth(a, hx + 4, hx + 12, hy + 5, 1.6, 3, circle(hx + 8, hy + 6, 8))
+        h = a.piece(ellipse(hx, hy, 10, 9), c)
+        a.piece(ellipse(hx + 8, hy + 3, 4.5, 3.6), lighten(c, 0.35), line=0.6)
+        a.add(poly([(hx + 10, hy + 0.5), (hx + 13, hy + 0.5), (hx + 11.5, hy + 2.5)]), col("#f07a9a"))
+        a.part(ellipse(hx + 4, hy - 2, 2.6, 2.8), col("#b8e05a"), line=0.6, sil=False)
+        a.add(ellipse(hx + 4.5, hy - 2, 0.9, 2.5), INK)
+        a.add(circle(hx + 3.5, hy - 3, 0.6), WHITE)
+        for d in (-1.5, 1.0):
+            a.add(seg(hx + 11, hy + 4, hx + 19, hy + 3 + d * 2, 0.35), WHITE, 0.9)
+        a.gloss(h, 0.28)
+
+
+@animal("Cat", (84, 64), {"idle": 2, "walk": 4}, 0.09, STATES_4LEG, {"mouth": (74, 31), "feet": (42, 60)})
+def cat(a, f):
+    Cat().draw(a, f)
+
+
+class Tiger(Quad):
+    c = "#f08a2a"
+    ground = 106.0
+    body = (78.0, 58.0, 46.0, 20.0)
+    hind = (48.0, 64.0)
+    front = (106.0, 64.0)
+    l1, l2, r1, r2 = 20.0, 22.0, 8.0, 6.0
+    stride, lift = 9.0, 7.0
+    paw = (2.5, 6.5, 4.0)
+    bob = 2.0
+
+    def tail(self, a, f, c, dx, dy):
+        w = wag(f, 7.0)
+        x, y = 36 + dx, 52 + dy
+        t = a.piece(path(bezier((x, y), (x - 16, y - 2), (x - 24, y + 18 + w), (x - 30, y + 30 + w)), 5, 4), c)
+        for i in range(4):
+            bx = x - 6 - i * 6.5
+            a.add(inter(seg(bx, y - 12, bx - 2, y + 40, 1.6), t), INK, 0.9)
+        tip = bezier((x, y), (x - 16, y - 2), (x - 24, y + 18 + w), (x - 30, y + 30 + w))[-1]
+        a.add(inter(circle(tip[0], tip[1], 5), t), INK)
+
+    def trunk(self, a, f, c, dx, dy):
+        x, y, rx, ry = self.body
+        b = a.piece(ellipse(x + dx, y + dy, rx, ry), c)
+        a.add(inter(ellipse(x + dx + 4, y + dy + 16, rx * 0.8, 9), b), col("#fff1dc"))
+        for sx in (46, 60, 74, 88, 100):
+            a.add(inter(poly([(sx - 3 + dx, 36 + dy), (sx + 4 + dx, 36 + dy), (sx + 1 + dx, 62 + dy)]), b), INK, 0.9)
+        a.gloss(b, 0.3, 3)
+        return b
+
+    def head(self, a, f, c, dx, dy, jaw):
+        hx, hy = 130 + dx + jaw * 4, 40 + dy + jaw * 4
+        a.piece(seg(110 + dx, 56 + dy, hx - 4, hy + 6, 13), c, line=0)
+        a.piece(circle(hx - 9, hy - 14, 5.5), c)
+        a.add(circle(hx - 9, hy - 14, 2.8), col("#4a2a20"))
+        hinge = (hx + 2, hy + 10)
+        if jaw > 0:
+            a.add(inter(poly([hinge, (hx + 30, hy + 2), (hx + 30, hy + 30), (hx, hy + 22)]),
+                        ellipse(hx + 14, hy + 14, 16, 6 + jaw * 8)), MOUTH)
+            lower = turn(ellipse(hx + 12, hy + 14, 12, 4.5), jaw * 26, *hinge)
+            a.piece(lower, col("#fff1dc"))
+            fang = turn(union(poly([(hx + 20, hy + 12), (hx + 23, hy + 12), (hx + 21.5, hy + 6)])), jaw * 26, *hinge)
+            a.add(fang, WHITE)
+        h = a.piece(circle(hx, hy, 18), c)
+        snout = turn(ellipse(hx + 12, hy + 9, 11, 8), -jaw * 6, hx, hy)
+        a.piece(snout, col("#fff1dc"), 0.1, 0.15)
+        if jaw > 0:
+            a.add(inter(poly([(hx + 14, hy + 13), (hx + 17, hy + 13), (hx + 15.5, hy + 20)]), grow(snout, 6)), WHITE)
+            a.add(inter(poly([(hx + 19, hy + 13), (hx + 22, hy + 13), (hx + 20.5, hy + 19)]), grow(snout, 6)), WHITE)
+        a.add(turn(ellipse(hx + 21, hy + 5, 3.8, 2.8), -jaw * 6, hx, hy), col("#4a2a20"))
+        for sx in (-8, -2):
+            a.add(inter(poly([(hx + sx - 2, hy - 18), (hx + sx + 2, hy - 18), (hx + sx, hy - 8)]), h), INK, 0.9)
+        a.add(inter(poly([(hx - 18, hy - 2), (hx - 18, hy + 4), (hx - 9, hy + 1)]), h), INK, 0.9)
+        a.part(ellipse(hx + 6, hy - 4, 3.6, 4), col("#ffe27a"), line=0.8, sil=False)
+        a.add(ellipse(hx + 6.5, hy - 4, 1.3, 3.2), INK)
+        a.add(circle(hx + 5.5, hy - 5.5, 0.9), WHITE)
+        a.gloss(h, 0.28, 3)
+
+
+STATES_HUNTER = {"Idle": "idle", "Run": "walk", "Attack": "attack"}
+
+
+@animal("Tiger", (168, 110), {"idle": 2, "walk": 4, "attack": 3}, 0.09, STATES_HUNTER,
+        {"mouth": (152, 56), "attack": (152, 56), "feet": (80, 106)}, once=("attack",), bite=1)
+def tiger(a, f):
+    Tiger().draw(a, f)
+
+
+class Rhino(Quad):
+    c = "#8e96a4"
+    ground = 124.0
+    body = (92.0, 66.0, 58.0, 32.0)
+    hind = (56.0, 84.0)
+    front = (128.0, 84.0)
+    l1, l2, r1, r2 = 17.0, 20.0, 11.0, 9.5
+    stride, lift = 9.0, 6.0
+    paw = (2.0, 10.0, 4.5)
+    bob = 2.0
+
+    def tail(self, a, f, c, dx, dy):
+        w = wag(f, 3.0)
+        a.piece(path([(36 + dx, 56 + dy), (30 + dx + w, 72 + dy)], 3, 2.4), c)
+        a.piece(ellipse(30 + dx + w, 74 + dy, 3, 4), darken(c, 0.3))
+
+    def trunk(self, a, f, c, dx, dy):
+        x, y, rx, ry = self.body
+        b = a.piece(smooth(ellipse(x + dx, y + dy, rx, ry), ellipse(x + dx + 24, y + dy - 12, 30, 22), 10), c)
+        dark = darken(c, 0.2)
+        for sx in (70, 104):
+            a.add(inter(arc(sx + dx, 64 + dy, 26, 2.0, -55, 55), b), dark, 0.8)
+        a.add(inter(ellipse(x + dx, y + dy + 26, rx * 0.8, 8), b), dark, 0.35)
+        a.gloss(b, 0.3, 3)
+        return b
+
+    def head(self, a, f, c, dx, dy, jaw):
+        # the rhino attacks by tossing its horn up
+        toss = -jaw * 18
+        cx, cy = 150 + dx, 66 + dy
+        horn = turn(poly([(186, 68), (200, 26), (194, 72)], 2), toss, cx, cy)
+        small = turn(poly([(170, 56), (175, 42), (179, 57)], 1.5), toss, cx, cy)
+        a.piece(horn, col("#f0e8d8"), 0.1, 0.25)
+        a.piece(small, col("#f0e8d8"), 0.1, 0.25)
+        h = a.piece(turn(smooth(circle(160, 70, 22), ellipse(180, 80, 18, 13), 8), toss, cx, cy), c)
+        a.piece(turn(ellipse(150, 48, 5.5, 10, -20), toss, cx, cy), c)
+        a.add(turn(ellipse(150, 49, 2.5, 6, -20), toss, cx, cy), darken(c, 0.35))
+        ex, ey = turn_pt(166, 66, toss, cx, cy)
+        eye(a, ex, ey, 3.2)
+        mx, my = turn_pt(188, 86, toss, cx, cy)
+        a.add(arc(mx - 6, my - 6, 6, 1.4, 30, 100), INK)
+        a.add(turn(ellipse(194, 77, 1.6, 2.2), toss, cx, cy), INK)
+        a.gloss(h, 0.26, 3)
+
+
+def turn_pt(x, y, ang, cx, cy):
+    """The point turned clockwise by ang degrees about (cx, cy), as turn() turns a shape."""
+    c, s = math.cos(math.radians(ang)), math.sin(math.radians(ang))
+    dx, dy = x - cx, y - cy
+    return cx + c * dx - s * dy, cy + s * dx + c * dy
+
+
+@animal("Rhino", (208, 130), {"idle": 2, "walk": 4, "attack": 3}, 0.1, STATES_HUNTER,
+        {"mouth": (194, 82), "attack": (196, 78), "feet": (104, 124)}, once=("attack",), bite=1)
+def rhino(a, f):
+    Rhino().draw(a, f)
+
+
+class Beast(Quad):
+    """The spiky purple void beast: a heavy body under a crest of pale spikes, a head that is mostly
+    a toothed maw, glowing eyes."""
+    c = "#7a4fb0"
+    ground = 132.0
+    body = (78.0, 78.0, 50.0, 30.0)
+    hind = (46.0, 92.0)
+    front = (110.0, 92.0)
+    l1, l2, r1, r2 = 18.0, 21.0, 10.0, 7.5
+    stride, lift = 8.0, 6.0
+    paw = (3.0, 8.5, 4.5)
+    bob = 2.0
+
+    def tail(self, a, f, c, dx, dy):
+        w = wag(f, 5.0)
+        x, y = 32 + dx, 72 + dy
+        a.piece(path(bezier((x, y), (x - 14, y + 2), (x - 22, y + 16 + w)), 8, 3), c)
+        tip = bezier((x, y), (x - 14, y + 2), (x - 22, y + 16 + w))[-1]
+        a.piece(poly([(tip[0] + 3, tip[1] - 3), (tip[0] - 8, tip[1] + 8), (tip[0] + 3, tip[1] + 3)], 1),
+                col("#d8c8f0"), 0.15, 0.2)
+
+    def trunk(self, a, f, c, dx, dy):
+        x, y, rx, ry = self.body
+        sway = 1.5 * math.sin(f.p) if f.anim == "walk" else 0
+        for i, sx in enumerate((38, 54, 70, 86, 102)):
+            h = 30 - abs(i - 2.4) * 6
+            lean = (i - 2) * 3 + sway
+            a.piece(poly([(sx - 9 + dx, y - ry + 10 + dy), (sx + lean + dx, y - ry - h + dy),
+                          (sx + 9 + dx, y - ry + 8 + dy)], 1.5), col("#d8c8f0"), 0.15, 0.25)
+        b = a.piece(ellipse(x + dx, y + dy, rx, ry), c)
+        dark = darken(c, 0.25)
+        for sx in (62, 86):
+            a.add(inter(arc(sx + dx, 82 + dy, 16, 2.0, -60, 60), b), dark, 0.8)
+        a.add(inter(ellipse(x + dx, y + dy + 24, rx * 0.75, 8), b), col("#c89ae8"), 0.35)
+        a.gloss(b, 0.28, 3)
+        return b
+
+    def head(self, a, f, c, dx, dy, jaw):
+        hx, hy = 140 + dx + jaw * 6, 76 + dy + jaw * 2
+        a.piece(poly([(hx - 10, hy - 20), (hx - 6, hy - 40), (hx + 2, hy - 20)], 1.2), col("#d8c8f0"))
+        a.piece(poly([(hx + 4, hy - 21), (hx + 14, hy - 36), (hx + 14, hy - 18)], 1.2), col("#d8c8f0"))
+        hinge = (hx - 6, hy + 6)
+        open_ = 10 + jaw * 30
+        lower = turn(ellipse(hx + 8, hy + 14, 22, 8), open_ - 10, *hinge)
+        maw = union(ellipse(hx + 10, hy + 6, 22, 6 + jaw * 10))
+        a.piece(lower, darken(c, 0.1))
+        h = a.piece(cut(circle(hx, hy - 2, 24), inter(maw, rect(hx - 10, hy + 2, hx + 40, hy + 40))), c)
+        mouth = inter(grow(lower, -1.0), ellipse(hx + 10, hy + 8, 24, 8 + jaw * 12))
+        a.add(cut(mouth, grow(lower, -3.5)), MOUTH)
+        a.add(inter(ellipse(hx + 10, hy + 8, 20, 4 + jaw * 10), cut(grow(lower, 20), h)), MOUTH)
+        teeth(a, hx - 4, hx + 22, hy + 4, 5, 6, grow(h, 4))
+        lx, ly = turn_pt(hx + 14, hy + 16, open_ - 10, *hinge)
+        teeth(a, lx - 16, lx + 8, ly - 4, 4.5, 5, grow(lower, 0), up=True)
+        for ex in (hx - 2, hx + 10):
+            a.glow(circle(ex, hy - 12, 3), col("#ff5a4a"), 4, 0.5, behind=False)
+            a.add(circle(ex, hy - 12, 3.6), col("#ff5a4a"))
+            a.add(circle(ex - 1, hy - 13.2, 1.2), WHITE)
+        a.gloss(h, 0.28, 3)
+
+
+@animal("ChoGath", (180, 140), {"idle": 2, "walk": 4, "attack": 3}, 0.1,
+        {"ChogathIdle": "idle", "ChoGathWalk": "walk", "ChoGathAttack": "attack"},
+        {"mouth": (166, 84), "attack": (170, 86), "feet": (80, 132)}, once=("attack",), bite=1)
+def chogath(a, f):
+    Beast().draw(a, f)
+
+
+# ---------------------------------------------------------------- crocodile
+
+
+@animal("Crocodile", (208, 72), {"idle": 2, "walk": 4, "attack": 3}, 0.1, STATES_HUNTER,
+        {"mouth": (198, 44), "attack": (198, 44), "feet": (104, 68)}, once=("attack",), bite=1)
+def crocodile(a, f):
+    c = col("#4f9a4a")
+    far = darken(c, FAR)
+    jaw, lunge = jaw_pose(f)
+    dx = lunge * 4
+    ground = 68.0
+    sway = 4 * math.sin(f.p) if f.anim == "walk" else 1.5 * math.sin(f.p)
+    legs = ((62, f.p, 1), (138, f.p + math.pi, -1), (62, f.p + math.pi, 1), (138, f.p, -1))
+    for hx, p, bend in legs[:2]:
+        foot = gait(hx + 3 + dx, ground, 6, 4, p) if f.anim == "walk" else (hx + 3 + dx, ground)
+        leg(a, (hx + 3 + dx, 44), foot, 11, 12, 6, 4.5, far, bend, (2.5, 5.5, 2.6))
+    tail = path(bezier((56 + dx, 40), (30 + dx, 42 + sway * 0.4), (14 + dx, 50 + sway), (2 + dx, 52 + sway * 1.6)),
+                12, 2.5)
+    a.piece(tail, c)
+    body = a.piece(box(100 + dx, 42, 48, 14, 13), c)
+    for i, x in enumerate(range(20, 144, 12)):
+        ty = 26 if x > 52 else 27 + (52 - x) * 0.28 + sway * (52 - x) / 40
+        a.piece(poly([(x - 5 + dx, ty + 5), (x + dx, ty - 3), (x + 5 + dx, ty + 5)], 0.8), darken(c, 0.25), line=0.7)
+    a.add(inter(rect(54 + dx, 48, 150 + dx, 58), body), col("#c8d890"), 0.75)
+    for hx, p, bend in legs[2:]:
+        foot = gait(hx + dx, ground, 6, 4, p) if f.anim == "walk" else (hx + dx, ground)
+        leg(a, (hx + dx, 46), foot, 11, 12, 6.5, 4.8, c, bend, (2.5, 5.5, 2.6))
+    # head: a flat skull and a long snout; the upper jaw opens upwards about the hinge
+    hinge = (150 + dx, 42)
+    up = -jaw * 26
+    lower = union(box(176 + dx, 48, 28, 5, 4.5))
+    a.add(inter(poly([hinge, (210 + dx, 20 - jaw * 30), (210 + dx, 54)]), grow(lower, 10)), MOUTH) if jaw else None
+    a.piece(lower, c)
+    a.add(inter(rect(150 + dx, 49, 206 + dx, 54), lower), col("#c8d890"), 0.75)
+    teeth(a, 158 + dx, 202 + dx, 43.5, 3.4, 8, grow(lower, 3.5), up=True)
+    upper = turn(smooth(box(176 + dx, 38, 28, 6, 5), circle(160 + dx, 32, 10), 6), up, *hinge)
+    teeth(a, 156 + dx, 202 + dx, 43.5, 3.6, 8, turn(rect(150 + dx, 40, 206 + dx, 50), up, *hinge))
+    u = a.piece(upper, c)
+    ex, ey = turn_pt(160 + dx, 27, up, *hinge)
+    a.piece(circle(ex, ey, 5.5), c)
+    a.part(circle(ex + 0.5, ey - 0.5, 3.4), col("#ffe27a"), line=0.7, sil=False)
+    a.add(ellipse(ex + 0.8, ey - 0.5, 1.1, 2.8), INK)
+    nx, ny = turn_pt(200 + dx, 33, up, *hinge)
+    a.add(ellipse(nx, ny, 1.6, 1.1), INK)
+    a.gloss(body, 0.28, 3)
+    a.gloss(u, 0.25, 2)
+
+
+# ---------------------------------------------------------------- gorilla
+
+
+@animal("Gorilla", (150, 160), {"idle": 2, "walk": 4, "attack": 3}, 0.1, STATES_HUNTER,
+        {"mouth": (120, 71), "attack": (118, 148), "feet": (74, 156)}, once=("attack",), bite=1)
+def gorilla(a, f):
+    c = col("#3e424c")
+    far = darken(c, FAR)
+    skin = col("#8a7e72")
+    ground = 156.0
+    jaw, _ = jaw_pose(f)
+    rise = 0.0
+    if f.anim == "attack":
+        rise = f.pick(1.0, 0.35, 0.0)
+    dy = -1.5 * abs(math.sin(f.p)) if f.anim == "walk" else (0.8 * math.sin(f.p) if f.anim == "idle" else 0)
+    # the body leans forward on its knuckles, or rears up to pound
+    lean = 28 * (1 - rise)
+    hip = (58.0, 104.0 + dy)
+    sh = (hip[0] + math.sin(math.radians(lean + 10)) * 52, hip[1] - math.cos(math.radians(lean + 10)) * 52)
+    legs_ = ((hip[0] + 3, f.p + math.pi, far), (hip[0], f.p, c))
+    arms = ((sh[0] + 3, f.p, far), (sh[0], f.p + math.pi, c))
+
+    def draw_leg(hx, p, cc):
+        foot = gait(hx, ground, 7, 6, p) if f.anim == "walk" else (hx - 2, ground)
+        leg(a, (hx, hip[1] + 6), foot, 22, 22, 12, 9, cc, 1, (4, 10, 5))
+
+    def draw_arm(sx, p, cc):
+        if rise > 0.5:
+            hand = (sx + 16, sh[1] - 34)
+        elif f.anim == "attack" and f.i == 1:
+            hand = (sx + 26, ground - 6)
+        else:
+            hand = gait(sx + 6, ground - 4, 9, 8, p) if f.anim == "walk" else (sx + 6, ground - 4)
+        leg(a, (sx, sh[1] + 4), hand, 28, 28, 12, 10, cc, -1 if rise < 0.5 else 1)
+        a.piece(ellipse(hand[0] + 2, hand[1], 8, 6), darken(skin, 0.2 if cc is far else 0.0))
+
+    draw_leg(*legs_[0])
+    draw_arm(*arms[0])
+    torso = smooth(ellipse(hip[0], hip[1] - 4, 24, 22), ellipse((hip[0] + sh[0]) / 2 + 4, (hip[1] + sh[1]) / 2,
+                                                               34, 30, -lean * 0.8), 10)
+    t = a.piece(torso, c)
+    a.add(inter(ellipse((hip[0] + sh[0]) / 2 + 14, (hip[1] + sh[1]) / 2 + 12, 16, 18), t), lighten(c, 0.15))
+    draw_leg(*legs_[1])
+    # head in front of the shoulders
+    hx, hy = sh[0] + 16, sh[1] - 2 + rise * -4
+    crest = a.piece(smooth(circle(hx, hy, 17), circle(hx - 6, hy - 12, 10), 6), c)
+    face = a.piece(ellipse(hx + 8, hy + 3, 11, 12), skin, 0.2, 0.2)
+    a.add(box(hx + 8, hy - 6, 11, 2.6, 2), darken(c, 0.1))
+    eye(a, hx + 11, hy - 2, 2.4)
+    a.add(ellipse(hx + 17, hy + 4, 1.6, 1.2), INK)
+    if jaw > 0.3:
+        a.add(ellipse(hx + 12, hy + 11, 5, 2 + jaw * 2.5), MOUTH)
+        teeth(a, hx + 8, hx + 16, hy + 9, 1.6, 3, circle(hx + 12, hy + 10, 6))
+    else:
+        a.add(seg(hx + 9, hy + 10, hx + 16, hy + 9.5, 0.8), INK)
+    draw_arm(*arms[1])
+    a.gloss(t, 0.22, 3)
+    a.gloss(crest, 0.25, 2)
+    del face
+
+
+# ---------------------------------------------------------------- dinosaur
+
+
+@animal("Dinosaur", (256, 200), {"idle": 2, "walk": 4, "attack": 3, "roar": 3}, 0.1,
+        {"Idle": "idle", "Walk": "walk", "Attack": "attack", "Roar": "roar"},
+        {"mouth": (232, 68), "attack": (232, 68), "feet": (130, 196)}, once=("attack", "roar"), bite=1)
+def dinosaur(a, f):
+    c = col("#5cb84a")
+    far = darken(c, FAR)
+    ground = 196.0
+    jaw, lunge = jaw_pose(f)
+    roar = 0.0
+    if f.anim == "roar":
+        roar = f.pick(0.5, 1.0, 0.7)
+        jaw = roar
+    dx = lunge * 6
+    dy = -3 * abs(math.sin(f.p)) if f.anim == "walk" else (0.8 * math.sin(f.p) if f.anim == "idle" else 0)
+    hip = (118 + dx, 116 + dy)
+
+    def draw_leg(p, cc, off):
+        foot = gait(hip[0] + off, ground, 14, 12, p) if f.anim == "walk" else (hip[0] + off + 2, ground)
+        # a thick thigh, the shin bending back and a long foot
+        k = knee((hip[0] + off, hip[1]), (foot[0] - 6, foot[1] - 16), 34, 36, 1)
+        a.piece(path([(hip[0] + off, hip[1]), k, (foot[0] - 6, foot[1] - 14)], 16, 7), cc)
+        a.piece(union(seg(foot[0] - 6, foot[1] - 12, foot[0] + 12, foot[1] - 4, 5, 4)), cc)
+        for t in (0, 5):
+            a.add(poly([(foot[0] + 14 + t * 0.3, foot[1] - 8 + t), (foot[0] + 20, foot[1] - 3 + t * 0.4),
+                        (foot[0] + 13, foot[1] - 2 + t * 0.4)]), CLAW)
+
+    draw_leg(f.p + math.pi, far, 6)
+    sway = 5 * math.sin(f.p) if f.anim == "walk" else 2 * math.sin(f.p)
+    tail = path(bezier((104 + dx, 106 + dy), (70 + dx, 104 + dy + sway * 0.5), (36 + dx, 116 + dy + sway),
+                       (4 + dx, 136 + dy + sway * 1.5)), 24, 3)
+    a.piece(tail, c)
+    body = a.piece(ellipse(130 + dx, 104 + dy, 38, 30, -20), c)
+    a.add(inter(ellipse(146 + dx, 118 + dy, 24, 18, -30), body), col("#c8e890"), 0.6)
+    for i, (x, y) in enumerate(((22, 124), (44, 108), (68, 100), (92, 88), (114, 76), (136, 70), (156, 64))):
+        s = 8 + (i if i < 4 else 7 - i) * 1.8
+        yy = y + dy + (sway * (1 - x / 110) if x < 104 else 0)
+        a.piece(poly([(x - s * 0.7 + dx, yy + s * 0.5), (x + 1 + dx, yy - s), (x + s * 0.7 + dx, yy + s * 0.5)], 1),
+                col("#f2b92b"), 0.2, 0.2, line=0.8)
+    draw_leg(f.p, c, 0)
+    # neck and head; the lower jaw opens down, the roar lifts the head
+    lift = -roar * 20 + jaw * 6 * (f.anim == "attack")
+    hx, hy = 186 + dx + jaw * 6 * (f.anim == "attack"), 60 + dy
+    a.piece(seg(150 + dx, 96 + dy, hx - 8, hy + 10, 18), c, line=0)
+    a.piece(path([(156 + dx, 112 + dy), (168 + dx, 120 + dy), (170 + dx, 128 + dy)], 4, 3), far)
+    hinge = (hx - 8, hy + 6)
+    lower = turn(box(hx + 20, hy + 12, 26, 5.5, 5), jaw * 32 + lift, *hinge)
+    if jaw > 0:
+        a.add(turn(inter(poly([(hx - 8, hy + 6), (hx + 54, hy - 30), (hx + 54, hy + 40)]),
+                         ellipse(hx + 18, hy + 10, 30, 20)), lift * 0.5, *hinge), MOUTH)
+    lx, ly = turn_pt(hx + 20, hy + 7, jaw * 32 + lift, *hinge)
+    teeth(a, lx - 20, lx + 24, ly + 1, 4, 7, turn(rect(hx - 6, hy + 4, hx + 46, hy + 12), jaw * 32 + lift, *hinge),
+          up=True)
+    lo = a.piece(lower, c)
+    upper = turn(box(hx + 16, hy - 4, 34, 14, 11, 4), lift, *hinge)
+    ux, uy = turn_pt(hx + 18, hy + 9, lift, *hinge)
+    teeth(a, ux - 22, ux + 26, uy, 4.5, 8, turn(rect(hx - 6, hy + 4, hx + 50, hy + 16), lift, *hinge))
+    h = a.piece(upper, c)
+    a.add(turn(seg(hx + 6, hy + 9, hx + 46, hy + 8, 0.8), lift, *hinge), INK) if jaw == 0 else None
+    ex, ey = turn_pt(hx + 4, hy - 10, lift, *hinge)
+    a.add(turn(seg(hx - 2, hy - 17, hx + 10, hy - 15, 1.2), lift, *hinge), darken(c, 0.4))
+    eye(a, ex, ey, 4.4, white=True)
+    nx, ny = turn_pt(hx + 44, hy - 10, lift, *hinge)
+    a.add(ellipse(nx, ny, 2, 1.4), INK)
+    # a short arm reaching forward
+    arm = 4 * math.sin(f.p) if f.anim == "walk" else 0
+    a.piece(path([(164 + dx, 110 + dy), (176 + dx, 118 + dy + arm), (180 + dx, 128 + dy + arm)], 4.5, 3), c)
+    a.gloss(body, 0.25, 3)
+    a.gloss(h, 0.25, 3)
+    del lo
+
+
+# ---------------------------------------------------------------- turtle
+
+
+@animal("Turtle", (80, 48), {"idle": 2, "walk": 4, "hide": 3, "unhide": 3}, 0.1,
+        {"TurtleIdle": "idle", "TurtleWalk": "walk", "TurtleNeck": "hide", "TurtleNeckOut": "unhide"},
+        {"mouth": (78, 27), "feet": (40, 46)}, once=("hide", "unhide"))
+def turtle(a, f):
+    skin = col("#8ac060")
+    far = darken(skin, FAR)
+    ground = 46.0
+    out = 1.0
+    if f.anim == "hide":
+        out = f.pick(0.6, 0.25, 0.0)
+    elif f.anim == "unhide":
+        out = f.pick(0.25, 0.6, 1.0)
+    step = f.anim == "walk"
+    legs_ = ((24, f.p + math.pi, far), (56, f.p, far), (22, f.p, skin), (54, f.p + math.pi, skin))
+
+    def draw_leg(x, p, cc):
+        if out <= 0.05:
+            return
+        foot = gait(x, ground, 3, 2.5, p) if step else (x, ground)
+        fy = 38 + (foot[1] - 38) * out
+        a.piece(seg(x, 34, foot[0], fy - 2, 4.2, 3.6), cc)
+
+    for l in legs_[:2]:
+        draw_leg(*l)
+    # head and neck stretch out of the front of the shell
+    bob = 0.8 * math.sin(f.p) if f.anim in ("walk", "idle") else 0
+    hx, hy = 58 + 14 * out, 26 + 4 * (1 - out) + bob
+    if out > 0.05:
+        head = a.piece(smooth(circle(hx, hy, 6.5), seg(56, 34, hx - 2, hy + 2, 4.2), 2), skin)
+        eye(a, hx + 2, hy - 1.5, 1.9)
+        a.add(arc(hx + 3, hy + 2.5, 2.6, 0.8, 30, 120), INK)
+        a.gloss(head, 0.25, 1.5)
+        a.piece(ellipse(16 + 4 * (1 - out), 38, 4 * out + 0.5, 2.6, 20), skin)
+    shell = union(inter(ellipse(40, 38, 26, 24), rect(0, 0, 80, 38)), rect(13, 35, 67, 41, 3))
+    s = a.piece(shell, col("#3f8a4e"), 0.25, 0.25)
+    for cx, cy, r in ((40, 26, 6.5), (27, 32, 5), (53, 32, 5), (33, 20, 4), (47, 20, 4)):
+        a.add(inter(poly([(cx + r * math.cos(math.radians(k * 60)), cy + r * math.sin(math.radians(k * 60)))
+                          for k in range(6)], 0.6), grow(shell, -1.5)), col("#6fb85a"))
+    a.add(rect(14, 37, 66, 40, 1.5), col("#f2d48a"))
+    for l in legs_[2:]:
+        draw_leg(*l)
+    a.gloss(s, 0.35, 2.5)
+
+
+# ---------------------------------------------------------------- fish
+
+
+class Fish:
+    """A fish side on: tail and far fins, the body, the near fins and the face. The tail beats and
+    the rear of the body bends with it; out of water (gasp) the whole fish flops and the mouth gapes."""
+    w, h = 40, 28
+    body = (22.0, 14.0, 14.0, 8.0)
+
+    def bend(self, f):
+        if f.anim == "swim":
+            return 16 * math.sin(f.p)
+        if f.anim == "gasp":
+            return f.pick(26, 0, -26)
+        if f.anim == "attack":
+            return f.pick(-10, 6, 0)
+        return 6 * math.sin(f.p)
+
+    def gape(self, f):
+        if f.anim == "gasp":
+            return f.pick(0.3, 1.0, 0.3)
+        if f.anim == "attack":
+            return f.pick(0.5, 1.0, 0.2)
+        return 0.0
+
+    def tilt(self, f):
+        """The whole fish tips on land as it flops."""
+        return f.pick(-8, 4, -2) if f.anim == "gasp" else 0.0
+
+
+@animal("GoldFish", (40, 30), {"swim": 4, "gasp": 3}, 0.1, {},
+        {"mouth": (37, 14), "belly": (22, 23)})
+def goldfish(a, f):
+    c = col("#ff8a2a")
+    fin = col("#ffb04a")
+    F = Fish()
+    b = F.bend(f)
+    g = F.gape(f)
+    tilt = F.tilt(f)
+    cx, cy = 22, 14
+
+    def T(s):
+        return turn(s, tilt, cx, cy) if tilt else s
+
+    tail_base = (10, 14)
+    tail = turn(poly([(11, 14), (1, 5), (4, 14), (1, 23)], 1), b, *tail_base)
+    a.piece(T(tail), fin, 0.2, 0.2)
+    a.piece(T(turn(poly([(16, 19), (11, 25), (20, 21)], 0.6), b * 0.4, 18, 20)), darken(fin, FAR))
+    a.piece(T(poly([(17, 7), (22, 1.5), (28, 7)], 0.8)), fin, 0.2, 0.2)
+    rear = turn(ellipse(17, 14, 8, 6.5), b * 0.35, 22, 14)
+    front = ellipse(24, 14, 12, 8.5)
+    body = smooth(front, rear, 3)
+    mouth_cut = poly([(36.5, 14), (40, 14 - 3.5 * g), (40, 14 + 3.5 * g)]) if g else None
+    if g:
+        body = cut(body, mouth_cut)
+    s = a.part(T(body), _grad_fish("#ffc04a", c, "#e0581e", 5.5, 22.5))
+    for x in (18, 23):
+        a.add(T(inter(arc(x, 14, 5, 0.8, -60, 60), body)), col("#e0581e"), 0.7)
+    a.piece(T(turn(poly([(22, 17), (28, 21), (20, 22)], 0.6), b * 0.3 + 10 * math.sin(f.p + 1), 23, 18)), fin,
+            0.2, 0.2, line=0.6)
+    ex, ey = (30, 11.5)
+    if tilt:
+        ex, ey = turn_pt(ex, ey, tilt, cx, cy)
+    eye(a, ex, ey, 2.6, white=True, look=0.25)
+    if g:
+        a.add(T(ellipse(35.5, 14, 1.4 * g + 0.3, 1.6 * g + 0.4)), MOUTH)
+    else:
+        a.add(T(arc(35.5, 16, 1.8, 0.7, 100, 200)), INK)
+    a.gloss(T(body), 0.45, 1.5)
+    del s
+
+
+def _grad_fish(top, mid, bottom, y0, y1):
+    from make_ui_art import Grad
+    return Grad((0, y0), (0, y1), [(0, top), (0.6, mid), (1, bottom)])
+
+
+STATES_HUNTER_FISH = {"Attack": "attack"}
+
+
+@animal("SwordFish", (128, 56), {"swim": 4, "gasp": 3, "attack": 3}, 0.09, STATES_HUNTER_FISH,
+        {"mouth": (124, 26), "attack": (124, 26), "belly": (62, 40)}, once=("attack",), bite=1)
+def swordfish(a, f):
+    c = col("#3a6fb8")
+    F = Fish()
+    b = F.bend(f) * 0.8
+    tilt = F.tilt(f)
+    g = F.gape(f)
+    jab = 6 * g if f.anim == "attack" else 0  # the sword thrusts forward
+    cx, cy = 62, 28
+
+    def T(s):
+        return turn(s, tilt, cx, cy) if tilt else s
+
+    tail_base = (24, 28)
+    a.piece(T(turn(poly([(26, 28), (6, 8), (14, 28), (6, 48)], 1.2), b, *tail_base)), c, 0.2, 0.2)
+    a.piece(T(turn(poly([(56, 36), (50, 48), (64, 40)], 1), b * 0.3, 58, 38)), darken(c, FAR))
+    a.piece(T(poly([(44, 20), (56, 2), (74, 20)], 1.2)), darken(c, 0.1), 0.2, 0.2)
+    a.piece(T(seg(90 + jab, 27, 126, 25.5, 2.0, 0.6)), col("#c8ccd6"), 0.25, 0.2)
+    rear = turn(ellipse(44, 28, 20, 9), b * 0.3, 58, 28)
+    body = smooth(ellipse(64, 28, 30, 11.5), rear, 4)
+    body = smooth(body, ellipse(88 + jab * 0.3, 27, 8, 5), 4)
+    s = a.part(T(body), _grad2(c))
+    a.piece(T(turn(poly([(64, 34), (76, 44), (60, 42)], 1), b * 0.2 + 12 * math.sin(f.p + 1), 64, 36)), c,
+            line=0.7)
+    ex, ey = turn_pt(84, 24, tilt, cx, cy) if tilt else (84, 24)
+    eye(a, ex, ey, 3.0, white=True, look=0.25)
+    a.add(T(arc(88, 30, 3, 0.8, 100, 190)), INK)
+    a.gloss(T(body), 0.42, 2)
+    del s
+
+
+def _grad2(c):
+    from make_ui_art import Grad
+    return Grad((0, 16), (0, 40), [(0, lighten(c, 0.25)), (0.5, c), (0.52, "#dce8f4"), (1, "#c0d0e0")])
+
+
+@animal("Shark", (208, 92), {"swim": 4, "gasp": 3, "attack": 3}, 0.1, STATES_HUNTER_FISH,
+        {"mouth": (190, 54), "attack": (190, 54), "belly": (104, 66)}, once=("attack",), bite=1)
+def shark(a, f):
+    c = col("#7d8ea6")
+    F = Fish()
+    b = F.bend(f) * 0.7
+    tilt = F.tilt(f) * 0.6
+    g = F.gape(f)
+    cx, cy = 104, 46
+
+    def T(s):
+        return turn(s, tilt, cx, cy) if tilt else s
+
+    tail_base = (40, 44)
+    a.piece(T(turn(poly([(44, 44), (10, 6), (24, 44), (14, 74)], 2), b, *tail_base)), c, 0.2, 0.2)
+    a.piece(T(turn(poly([(96, 58), (84, 80), (112, 62)], 1.5), b * 0.2, 100, 60)), darken(c, FAR))
+    a.piece(T(poly([(86, 28), (100, 0), (122, 30)], 1.5)), c, 0.2, 0.2)
+    rear = turn(ellipse(70, 44, 34, 13), b * 0.3, 96, 44)
+    body = smooth(ellipse(110, 46, 60, 20), rear, 6)
+    body = smooth(body, poly([(150, 34), (204, 46), (186, 58), (150, 60)]), 10)
+    mouth = ellipse(174, 58, 20, 3 + g * 9)
+    hinge = (156, 54)
+    s = a.part(T(body), _grad_shark(c))
+    if g:
+        a.add(T(inter(mouth, grow(body, 1))), MOUTH)
+        teeth(a, 158, 192, 52, 4 + g, 7, T(grow(body, 1)))
+        lower = turn(ellipse(172, 62, 20, 4.5), g * 14, *hinge)
+        a.part(T(lower), col("#e4eaf0"), line=LN)
+        lx, ly = turn_pt(172, 60, g * 14, *hinge)
+        teeth(a, lx - 14, lx + 14, ly, 3.5 + g, 6, T(grow(lower, 1)), up=True)
+    else:
+        a.add(T(arc(180, 38, 20, 1.2, 70, 110)), INK)
+        teeth(a, 166, 188, 56.5, 2.5, 6, T(ellipse(176, 58, 14, 3)))
+    for x in (132, 138, 144):
+        a.add(T(seg(x, 40, x - 2, 52, 1.0)), INK, 0.6)
+    a.piece(T(turn(poly([(112, 58), (132, 80), (102, 70)], 1.5), b * 0.2 + 10 * math.sin(f.p + 1), 112, 62)), c,
+            line=0.8)
+    ex, ey = turn_pt(170, 42, tilt, cx, cy) if tilt else (170, 42)
+    eye(a, ex, ey, 3.4)
+    a.gloss(T(body), 0.35, 3)
+    del s
+
+
+def _grad_shark(c):
+    from make_ui_art import Grad
+    return Grad((0, 26), (0, 66), [(0, lighten(c, 0.25)), (0.5, c), (0.52, "#f0f4f8"), (1, "#d0dae6")])
+
+
+# ---------------------------------------------------------------- birds
+
+
+def wing_angle(f):
+    if f.anim == "fly":
+        return (-60, -15, 35, 0)[f.i % 4]
+    return 0.0
+
+
+@animal("Bird", (48, 44), {"idle": 2, "fly": 4}, 0.07, {},
+        {"mouth": (45, 15), "feet": (24, 40)})
+def bird(a, f):
+    c = col("#3f8fe0")
+    far = darken(c, FAR)
+    fly = f.anim == "fly"
+    dy = (-1.0, 0.0, 1.5, 0.5)[f.i % 4] if fly else 0.0
+    wa = wing_angle(f)
+    sh = (22, 20 + dy)
+    if fly:
+        a.piece(turn(ellipse(sh[0] - 4, sh[1] - 2, 11, 4.5, -10), wa * 0.85 - 8, *sh), far)
+        a.piece(poly([(13, 22 + dy), (3, 19 + dy), (4, 26 + dy), (13, 26 + dy)], 1.5), darken(c, 0.2))
+        for x in (20, 26):
+            a.piece(seg(x, 28 + dy, x - 5, 31 + dy, 1.2), col("#f2b92b"), line=0.6)
+    else:
+        a.piece(poly([(13, 24), (4, 30), (7, 33), (15, 28)], 1.5), darken(c, 0.2))
+        for x in (21, 27):
+            a.piece(union(seg(x, 30, x, 39, 1.1), seg(x, 39, x + 3.5, 40, 1.0)), col("#f2b92b"), line=0.6)
+    body = a.piece(ellipse(24, 24 + dy, 12, 9.5, -8), c)
+    a.add(inter(ellipse(28, 29 + dy, 8, 5.5), body), col("#fff1dc"))
+    bob = (0, 1)[f.i % 2] if not fly else 0
+    hx, hy = 35, 15 + dy + bob
+    head = a.piece(circle(hx, hy, 7), c)
+    a.piece(poly([(hx + 5, hy - 2), (hx + 12, hy + 0.5), (hx + 5, hy + 3)], 0.6), col("#f2a02b"), 0.3, 0.1)
+    eye(a, hx + 1.5, hy - 1.5, 1.8)
+    if fly:
+        a.piece(turn(ellipse(sh[0] - 5, sh[1] - 1, 12, 5, -10), wa, *sh), darken(c, 0.08))
+    else:
+        a.piece(ellipse(20, 23, 9, 5, 15), darken(c, 0.12), line=0.7)
+    a.gloss(body, 0.35, 1.5)
+    a.gloss(head, 0.35, 1.2)
+
+
+@animal("Chicken", (58, 60), {"idle": 2, "walk": 4, "fly": 4}, 0.08,
+        {"Idle": "idle", "Run": "walk", "Fly": "fly"}, {"mouth": (51, 17), "feet": (28, 58)})
+def chicken(a, f):
+    white = col("#fbfbf6")
+    yellow = col("#f2b92b")
+    ground = 58.0
+    fly = f.anim == "fly"
+    walk = f.anim == "walk"
+    dy = -1.5 * abs(math.sin(f.p)) if walk else ((-2, -1, 1, 0)[f.i % 4] if fly else 0)
+    hip = (27, 40 + dy)
+
+    def draw_leg(p, cc):
+        if fly:
+            foot = (hip[0] - 6, hip[1] + 10)
+        elif walk:
+            foot = gait(hip[0], ground - 1, 5, 4, p)
+        else:
+            foot = (hip[0], ground - 1)
+        k = knee(hip, foot, 8, 9.5, -1)
+        a.piece(path([hip, k, foot], 1.4, 1.2), cc, line=0.6)
+        a.piece(union(seg(foot[0], foot[1], foot[0] + 4.5, foot[1] + 0.3, 0.9),
+                      seg(foot[0], foot[1], foot[0] - 2.5, foot[1] + 0.2, 0.8)), cc, line=0.5)
+
+    draw_leg(f.p + math.pi, darken(yellow, FAR))
+    wa = wing_angle(f) if fly else 0
+    sh = (27, 28 + dy)
+    if fly:
+        a.piece(turn(ellipse(sh[0] - 4, sh[1] - 1, 12, 5.5, -10), wa * 0.85 - 8, *sh), darken(white, 0.18))
+    tail = a.piece(poly([(6, 14 + dy), (16, 24 + dy), (12, 34 + dy)], 2), white, 0.05, 0.2)
+    draw_leg(f.p, yellow)
+    body = a.piece(ellipse(27, 32 + dy, 15, 11.5), white, 0.05, 0.22)
+    bob = (0, 1.5)[f.i % 2] if f.anim == "idle" else (1.2 * math.sin(f.p * 2) if walk else 0)
+    hx, hy = 40 + bob * 0.8, 16 + dy + bob
+    a.piece(union(circle(hx - 3.5, hy - 7, 2.8), circle(hx + 0.5, hy - 8.5, 3), circle(hx + 4, hy - 6.5, 2.5)),
+            col("#e8382c"), 0.3, 0.1, line=0.7)
+    head = a.piece(circle(hx, hy, 7), white, 0.05, 0.15)
+    a.piece(poly([(hx + 5.5, hy - 1.5), (hx + 12, hy + 1), (hx + 5.5, hy + 3.5)], 0.6), yellow, 0.3, 0.1)
+    a.piece(ellipse(hx + 5, hy + 6, 1.8, 2.6), col("#e8382c"), line=0.6)
+    eye(a, hx + 2, hy - 1.5, 1.8)
+    if fly:
+        a.piece(turn(ellipse(sh[0] - 5, sh[1], 13, 6, -10), wa, *sh), col("#ecece4"))
+    else:
+        a.piece(ellipse(25, 31 + dy, 8, 5.5, -10), col("#e6e6de"), 0.1, 0.2, line=0.7)
+    a.gloss(body, 0.4, 1.5)
+    a.gloss(head, 0.4, 1.2)
+    del tail
+
+
+# ---------------------------------------------------------------- bugs
+
+
+def bug_legs(a, f, hips, ground, length, r, c, far_c, stride, lift, fwd=1):
+    """Six legs in two tripods; the far side's legs are behind the body, drawn first by the caller."""
+    out = []
+    for j, hx in enumerate(hips):
+        for side in (0, 1):
+            p = f.p + (math.pi if (j + side) % 2 else 0)
+            foot = gait(hx + (j - 1) * 2.0, ground, stride, lift, p) if f.anim == "walk" else (hx + (j - 1) * 2, ground)
+            out.append((side, (hx, ground - length * 0.55), foot))
+    return out
+
+
+@animal("Ant", (22, 14), {"idle": 2, "walk": 4}, 0.06, {}, {"mouth": (19, 7), "feet": (11, 13)})
+def ant(a, f):
+    c = col("#b8442a")
+    far = darken(c, 0.3)
+    ground = 13.0
+    walk = f.anim == "walk"
+    a.ink = col("#3a140c")
+    legs_ = bug_legs(a, f, (8.5, 11, 13.5), ground, 6, 0.5, c, far, 1.4, 1.2)
+    for side, hip, foot in legs_:
+        if side == 0:
+            k = ((hip[0] + foot[0]) / 2, hip[1] - 1.2)
+            a.add(path([hip, k, foot], 0.5, 0.4), far)
+    body_y = 8 - (0.3 * abs(math.sin(f.p)) if walk else 0)
+    ab = a.piece(ellipse(5.5, body_y, 4.3, 3.2, -10), c, 0.3, 0.25, line=0.4)
+    th = a.piece(ellipse(11.5, body_y - 0.5, 2.8, 1.8), c, 0.3, 0.25, line=0.4)
+    wob = (0.6 * math.sin(f.p)) if walk else (0.5 if f.i else -0.3)
+    for dx in (0, 1.0):
+        a.add(path([(17 + dx * 0.5, body_y - 2.5), (18 + dx, body_y - 5.5), (20.5 + dx * 0.6, body_y - 6 + wob)],
+                   0.45, 0.35), col("#5a1c10"))
+    hd = a.piece(circle(16.5, body_y - 1.2, 2.6), c, 0.3, 0.25, line=0.4)
+    for side, hip, foot in legs_:
+        if side == 1:
+            k = ((hip[0] + foot[0]) / 2 + 0.3, hip[1] - 1.2)
+            a.add(path([(hip[0], hip[1] + 0.5), k, foot], 0.55, 0.45), darken(c, 0.15))
+    a.add(circle(17.3, body_y - 1.8, 0.8), INK)
+    a.add(circle(17.0, body_y - 2.1, 0.3), WHITE, 0.9)
+    for s in (ab, th, hd):
+        a.gloss(s, 0.35, 0.8)
+
+
+@animal("Ladybug", (22, 16), {"idle": 2, "walk": 4}, 0.06, {}, {"mouth": (20, 10), "feet": (11, 15)})
+def ladybug(a, f):
+    dark = col("#2a2e38")
+    ground = 15.0
+    walk = f.anim == "walk"
+    legs_ = bug_legs(a, f, (7, 11, 15), ground, 5, 0.5, dark, dark, 1.3, 1.0)
+    for side, hip, foot in legs_:
+        if side == 0:
+            a.add(path([hip, ((hip[0] + foot[0]) / 2, hip[1] - 0.8), foot], 0.5, 0.4), lighten(dark, 0.1))
+    y = -0.3 * abs(math.sin(f.p)) if walk else 0
+    wob = 0.6 * math.sin(f.p) if walk else (0.5 if f.i else 0)
+    for dx in (0, 1.2):
+        a.add(path([(18.5, 9 + y), (19.5 + dx * 0.5, 6 + y), (21 + dx * 0.4, 5.5 + y + wob)], 0.4, 0.3), dark)
+    a.piece(ellipse(17.5, 10 + y, 3, 2.6), dark, 0.3, 0.2, line=0.4)
+    a.add(circle(18.8, 9.2 + y, 0.7), WHITE)
+    shell = union(inter(ellipse(10.5, 11 + y, 8.5, 8), rect(0, 0, 22, 12 + y)), rect(2.5, 10.5 + y, 18.5, 12.5 + y, 1))
+    s = a.part(shell, _grad_bug(), line=0.4)
+    a.add(inter(seg(11, 2 + y, 13, 12 + y, 0.35), shell), INK, 0.8)
+    for x, yy, r in ((6, 8, 1.5), (10, 5.5, 1.4), (14.5, 7.5, 1.3), (8.5, 10.3, 1.1), (13.5, 10.5, 1.0)):
+        a.add(inter(circle(x, yy + y, r), shell), dark)
+    for side, hip, foot in legs_:
+        if side == 1:
+            a.add(path([(hip[0], hip[1] + 0.8), ((hip[0] + foot[0]) / 2, hip[1] - 0.3), foot], 0.55, 0.45), dark)
+    a.gloss(s, 0.5, 1.0)
+
+
+def _grad_bug():
+    from make_ui_art import Grad
+    return Grad((4, 3), (16, 13), [(0, "#ff7a5a"), (0.5, "#e8382c"), (1, "#b0221c")])
+
+
+@animal("Spider", (40, 28), {"idle": 2, "walk": 4}, 0.07, {"SpiderIdle": "idle", "SpiderWalk": "walk"},
+        {"mouth": (32, 20), "feet": (20, 26)})
+def spider(a, f):
+    c = col("#3a2e2a")
+    far = darken(c, 0.1)
+    ground = 26.0
+    walk = f.anim == "walk"
+    y = -0.6 * abs(math.sin(f.p)) if walk else 0.4 * math.sin(f.p)
+    hips = (21, 23, 25, 27)
+    feet_x = (6, 14, 29, 37)
+
+    def legs_side(side, cc, r):
+        for j, (hx, fx) in enumerate(zip(hips, feet_x)):
+            p = f.p + (math.pi if (j + side) % 2 else 0)
+            foot = gait(fx + side * 1.5, ground, 2, 2.5, p) if walk else (fx + side * 1.5, ground)
+            hip = (hx, 15 + y)
+            kx = (hip[0] + foot[0]) / 2 + (fx - 20) * 0.12
+            k = (kx, 6 + y + j % 2)
+            a.part(path([hip, k, foot], r, r * 0.7), Vol(cc, 0.15, 0.2), line=0.5)
+
+    legs_side(0, far, 1.0)
+    ab = a.piece(ellipse(13, 14 + y, 9, 7.5, -12), col("#4a3a34"), 0.25, 0.25, line=0.6)
+    a.add(inter(poly([(10, 11 + y), (14, 11 + y), (12, 14 + y), (14, 17 + y), (10, 17 + y), (12, 14 + y)], 0.3), ab),
+          col("#e8382c"))
+    hd = a.piece(ellipse(26, 15.5 + y, 6, 5), col("#4a3a34"), 0.25, 0.25, line=0.6)
+    legs_side(1, c, 1.15)
+    eye(a, 29, 13.5 + y, 1.9, white=True, look=0.3)
+    eye(a, 26.5, 12.8 + y, 1.5, white=True, look=0.3)
+    a.piece(path([(30, 18 + y), (32, 20 + y), (31, 21.5 + y)], 0.9, 0.6), col("#c8ccd6"), line=0.5)
+    a.gloss(ab, 0.4, 1.2)
+    a.gloss(hd, 0.3, 1.0)
+
+
+# ---------------------------------------------------------------- output
+
+
+def frame_name(sp, anim, i):
+    return "%s/%s%d" % (sp.folder, anim, i)
+
+
+def render_frame(job):
+    key, anim, i = job
+    sp = SPECIES[key]
+    w, h = sp.size
+    a = Pic(w)
+    sp.draw(a, Frame(anim, i, sp.anims[anim]))
+    rows = a.render(w, h).rows()
+    return key, anim, i, [row[::-1] for row in rows]  # drawn facing right, written facing left
+
+
+def catalog():
+    """The art.json document: what the game needs to play each species' frames."""
+    out = {}
+    for key, sp in SPECIES.items():
+        w, h = sp.size
+        entry = {
+            "type": sp.kind,
+            "size": [w, h],
+            "frameTime": sp.frame_time,
+            "animations": {anim: [frame_name(sp, anim, i) for i in range(n)] for anim, n in sp.anims.items()},
+            "once": list(sp.once),
+            "states": dict(sp.states),
+            # the points are given for the written picture, which faces left
+            "points": {name: [w - x, y] for name, (x, y) in sp.points.items()},
+        }
+        if sp.bite is not None:
+            entry["biteFrame"] = sp.bite
+        out[key] = entry
+    return {"pixelsPerUnit": PPU, "looks": {"Dog": ["Dog1", "Dog2"]}, "species": out}
+
+
+def write(out, rel, rows):
+    base = os.path.join(out, rel)
+    write_png(base + ".png", len(rows[0]), len(rows), rows)
+    with open(base + ".meta.json", "w") as f:
+        json.dump({"pixelsPerUnit": PPU}, f)
+        f.write("\n")
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--out", default=os.path.join(here, "..", "resources", "Sprites", "DotElements", "Animals"))
+    parser.add_argument("--only", nargs="*", help="species")
+    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
+    args = parser.parse_args()
+    keys = list(SPECIES)
+    if args.only:
+        unknown = set(args.only) - set(SPECIES)
+        if unknown:
+            parser.error("unknown species: " + ", ".join(sorted(unknown)))
+        keys = [k for k in keys if k in args.only]
+    jobs = [(k, anim, i) for k in keys for anim, n in SPECIES[k].anims.items() for i in range(n)]
+    if args.jobs > 1:
+        import multiprocessing
+        with multiprocessing.Pool(min(args.jobs, 4)) as pool:
+            results = list(pool.imap(render_frame, jobs))
+    else:
+        results = [render_frame(j) for j in jobs]
+    for key, anim, i, rows in results:
+        write(args.out, frame_name(SPECIES[key], anim, i), rows)
+    print("wrote %d frames of %d species" % (len(results), len(keys)))
+    if not args.only:
+        with open(os.path.join(args.out, "art.json"), "w") as f:
+            json.dump(catalog(), f, indent=1, sort_keys=False)
+            f.write("\n")
+        print("wrote art.json")
+
+
+if __name__ == "__main__":
+    main()
