@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Lays out the animals' frames for looking at the art: one row per species with its toolbar icon,
-every animation's frames at 1x and at 2x with the named points marked (mouth red, feet green, belly
-blue), then a strip of the moving cycle stepping across the ground as it would in the world.
+every animation's frames at 1x and enlarged (2x unless told) with the named points marked (mouth red, attack orange, feet
+green, belly blue), then a strip of the moving cycle stepping across the ground as it would in the world.
 Reads the checked-in PNG files and art.json, so it shows exactly what the game gets.
 
-    tools/animal_sheet.py --out /work/shots/animalart/sheet.png [--only Dog1 Shark]
+    tools/animal_sheet.py --out /work/shots/animalart/sheet.png [--only Dog1 Shark] [--zoom 6]
 """
 import argparse
 import json
@@ -17,7 +17,7 @@ from make_art import write_png  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..", "resources", "Sprites")
-MARKS = {"mouth": (0.9, 0.15, 0.15, 1.0), "feet": (0.1, 0.7, 0.2, 1.0), "belly": (0.15, 0.35, 0.95, 1.0)}
+MARKS = {"mouth": (0.9, 0.15, 0.15, 1.0), "attack": (1.0, 0.55, 0.0, 1.0), "feet": (0.1, 0.7, 0.2, 1.0), "belly": (0.15, 0.35, 0.95, 1.0)}
 GAP = 8
 
 
@@ -37,20 +37,22 @@ def main():
     p.add_argument("--out", required=True)
     p.add_argument("--only", nargs="*")
     p.add_argument("--root", default=ROOT)
+    p.add_argument("--zoom", type=float, default=2.0, help="scale of the second row")
     args = p.parse_args()
     folder = os.path.join(args.root, "DotElements", "Animals")
     art = json.load(open(os.path.join(folder, "art.json")))["species"]
     keys = args.only or list(art)
+    z = args.zoom
     rows = []
     for key in keys:
         sp = art[key]
         w, h = sp["size"]
         frames = [(anim, n) for anim, names in sp["animations"].items() for n in names]
         width1 = len(frames) * (w + GAP)
-        width2 = len(frames) * (2 * w + GAP)
+        width2 = len(frames) * int(z * w + GAP)
         moving = next((a for a in ("walk", "swim", "fly") if a in sp["animations"]), None)
         strip = 10 * (w // 2 + GAP) + w if moving else 0
-        rows.append((key, sp, frames, max(72 + width1, width2, strip) + 2 * GAP, 3 * h + 2 * h + 4 * GAP + 16))
+        rows.append((key, sp, frames, max(72 + width1, width2, strip) + 2 * GAP, int((2 + z) * h) + 4 * GAP + 16))
     sw = max(r[3] for r in rows)
     sh = sum(r[4] for r in rows)
     sheet = Sheet(sw, sh, (0.82, 0.88, 0.93, 1.0))
@@ -76,14 +78,14 @@ def main():
         x = GAP
         y2 = y + h + 2 * GAP
         for anim, name in frames:
-            blit(sheet, pic(name), x, y2, 2)
+            blit(sheet, pic(name), x, y2, z)
             for pname, (px, py) in sp["points"].items():
-                mark(sheet, int(x + px * 2), int(y2 + py * 2), MARKS.get(pname, (0, 0, 0, 1)))
-            x += 2 * w + GAP
+                mark(sheet, int(x + px * z), int(y2 + py * z), MARKS.get(pname, (0, 0, 0, 1)))
+            x += int(z * w + GAP)
         moving = next((a for a in ("walk", "swim", "fly") if a in sp["animations"]), None)
         if moving:
             cycle = sp["animations"][moving]
-            y3 = y2 + 2 * h + 2 * GAP
+            y3 = int(y2 + z * h + 2 * GAP)
             ground = y3 + sp["points"].get("feet", [0, h])[1]
             for gx in range(sw):
                 for gy in range(ground, min(ground + 3, sh)):

@@ -586,61 +586,79 @@ def crocodile(a, f):
 
 
 @animal("Gorilla", (150, 160), {"idle": 2, "walk": 4, "attack": 3}, 0.1, STATES_HUNTER,
-        {"mouth": (120, 71), "attack": (118, 148), "feet": (74, 156)}, once=("attack",), bite=1)
+        {"mouth": (124, 76), "attack": (126, 150), "feet": (70, 156)}, once=("attack",), bite=1)
 def gorilla(a, f):
+    """Walks on its knuckles with the back sloping up to a hump over the shoulders; the attack rears
+    up with both fists high and slams them down in front."""
     c = col("#3e424c")
     far = darken(c, FAR)
     skin = col("#8a7e72")
     ground = 156.0
-    jaw, _ = jaw_pose(f)
-    rise = 0.0
-    if f.anim == "attack":
-        rise = f.pick(1.0, 0.35, 0.0)
-    dy = -1.5 * abs(math.sin(f.p)) if f.anim == "walk" else (0.8 * math.sin(f.p) if f.anim == "idle" else 0)
-    # the body leans forward on its knuckles, or rears up to pound
-    lean = 28 * (1 - rise)
-    hip = (58.0, 104.0 + dy)
-    sh = (hip[0] + math.sin(math.radians(lean + 10)) * 52, hip[1] - math.cos(math.radians(lean + 10)) * 52)
-    legs_ = ((hip[0] + 3, f.p + math.pi, far), (hip[0], f.p, c))
-    arms = ((sh[0] + 3, f.p, far), (sh[0], f.p + math.pi, c))
+    walk = f.anim == "walk"
+    attack = f.anim == "attack"
+    rear = f.pick(-38, 10, 0) if attack else 0.0   # the whole upper body turns about the hip
+    dy = -1.5 * abs(math.sin(f.p)) if walk else (0.8 * math.sin(f.p) if f.anim == "idle" else 0)
+    hip = (52.0, 102.0 + dy)
 
-    def draw_leg(hx, p, cc):
-        foot = gait(hx, ground, 7, 6, p) if f.anim == "walk" else (hx - 2, ground)
-        leg(a, (hx, hip[1] + 6), foot, 22, 22, 12, 9, cc, 1, (4, 10, 5))
+    def up(x, y):
+        return turn_pt(x, y + dy, rear, *hip)
 
-    def draw_arm(sx, p, cc):
-        if rise > 0.5:
-            hand = (sx + 16, sh[1] - 34)
-        elif f.anim == "attack" and f.i == 1:
-            hand = (sx + 26, ground - 6)
-        else:
-            hand = gait(sx + 6, ground - 4, 9, 8, p) if f.anim == "walk" else (sx + 6, ground - 4)
-        leg(a, (sx, sh[1] + 4), hand, 28, 28, 12, 10, cc, -1 if rise < 0.5 else 1)
-        a.piece(ellipse(hand[0] + 2, hand[1], 8, 6), darken(skin, 0.2 if cc is far else 0.0))
+    sh = up(94, 68)
 
-    draw_leg(*legs_[0])
-    draw_arm(*arms[0])
-    torso = smooth(ellipse(hip[0], hip[1] - 4, 24, 22), ellipse((hip[0] + sh[0]) / 2 + 4, (hip[1] + sh[1]) / 2,
-                                                               34, 30, -lean * 0.8), 10)
+    def hand_at(p, near):
+        if attack and f.i == 0:
+            return (96 if near else 88, 12)
+        if attack and f.i == 1:
+            return (128 if near else 122, ground - 6)
+        if walk:
+            return gait(sh[0] + 14, ground - 6, 9, 9, p)
+        return (sh[0] + 14, ground - 6)
+
+    def draw_arm(p, cc, near):
+        s0 = (sh[0] + (0 if near else 4), sh[1])
+        hand = hand_at(p, near)
+        leg(a, s0, hand, 44, 44, 12, 9.5, cc, -1)
+        fist = a.piece(ellipse(hand[0] + 2, hand[1] + 1, 8.5, 6.5), darken(skin, 0.25 if cc is far else 0.05))
+        a.add(inter(seg(hand[0] - 2, hand[1] - 2, hand[0] + 8, hand[1] - 2, 0.6), fist), darken(skin, 0.45))
+
+    def draw_leg(p, cc, off):
+        h = (hip[0] + off, hip[1] + 6)
+        foot = gait(h[0], ground, 8, 7, p) if walk else (h[0] - 2, ground)
+        leg(a, h, (foot[0], foot[1] - 5), 28, 26, 13, 9, cc, 1)
+        a.piece(ellipse(foot[0] + 4, foot[1] - 4, 11, 5), darken(skin, 0.3 if cc is far else 0.1))
+
+    draw_leg(f.p + math.pi, far, 5)
+    draw_arm(f.p, far, False)
+    chest = up(84, 70)
+    back = up(72, 56)
+    torso = smooth(smooth(ellipse(hip[0], hip[1] - 6, 24, 24), ellipse(chest[0], chest[1], 30, 27), 12),
+                   circle(back[0], back[1], 22), 10)
     t = a.piece(torso, c)
-    a.add(inter(ellipse((hip[0] + sh[0]) / 2 + 14, (hip[1] + sh[1]) / 2 + 12, 16, 18), t), lighten(c, 0.15))
-    draw_leg(*legs_[1])
-    # head in front of the shoulders
-    hx, hy = sh[0] + 16, sh[1] - 2 + rise * -4
-    crest = a.piece(smooth(circle(hx, hy, 17), circle(hx - 6, hy - 12, 10), 6), c)
-    face = a.piece(ellipse(hx + 8, hy + 3, 11, 12), skin, 0.2, 0.2)
-    a.add(box(hx + 8, hy - 6, 11, 2.6, 2), darken(c, 0.1))
-    eye(a, hx + 11, hy - 2, 2.4)
-    a.add(ellipse(hx + 17, hy + 4, 1.6, 1.2), INK)
-    if jaw > 0.3:
-        a.add(ellipse(hx + 12, hy + 11, 5, 2 + jaw * 2.5), MOUTH)
-        teeth(a, hx + 8, hx + 16, hy + 9, 1.6, 3, circle(hx + 12, hy + 10, 6))
+    belly = up(86, 86)
+    a.add(inter(ellipse(belly[0], belly[1], 16, 14), grow(t, -2)), lighten(c, 0.14))
+    draw_leg(f.p, c, 0)
+    hx, hy = up(116, 64)
+
+    def head():
+        crest = a.piece(smooth(circle(hx, hy, 15), circle(hx - 6, hy - 10, 10), 6), c)
+        a.piece(ellipse(hx + 7, hy + 4, 10, 11), skin, 0.2, 0.2)
+        a.add(box(hx + 7, hy - 5, 10, 2.6, 2), darken(c, 0.1))
+        eye(a, hx + 10, hy - 1, 2.3)
+        a.add(ellipse(hx + 15.5, hy + 4, 1.5, 1.2), INK)
+        if attack and f.i < 2:
+            a.add(ellipse(hx + 11, hy + 11, 4.5, 3.5), MOUTH)
+            teeth(a, hx + 7, hx + 15, hy + 8.5, 1.8, 3, circle(hx + 11, hy + 10, 5))
+        else:
+            a.add(seg(hx + 8, hy + 11, hx + 15, hy + 10.5, 0.8), INK)
+        a.gloss(crest, 0.25, 2)
+
+    if attack and f.i == 0:
+        draw_arm(f.p + math.pi, c, True)
+        head()
     else:
-        a.add(seg(hx + 9, hy + 10, hx + 16, hy + 9.5, 0.8), INK)
-    draw_arm(*arms[1])
+        head()
+        draw_arm(f.p + math.pi, c, True)
     a.gloss(t, 0.22, 3)
-    a.gloss(crest, 0.25, 2)
-    del face
 
 
 # ---------------------------------------------------------------- dinosaur
@@ -777,7 +795,7 @@ class Fish:
         if f.anim == "swim":
             return 16 * math.sin(f.p)
         if f.anim == "gasp":
-            return f.pick(26, 0, -26)
+            return f.pick(32, 0, -30)
         if f.anim == "attack":
             return f.pick(-10, 6, 0)
         return 6 * math.sin(f.p)
@@ -791,7 +809,7 @@ class Fish:
 
     def tilt(self, f):
         """The whole fish tips on land as it flops."""
-        return f.pick(-8, 4, -2) if f.anim == "gasp" else 0.0
+        return f.pick(-12, 5, -4) if f.anim == "gasp" else 0.0
 
 
 @animal("GoldFish", (40, 30), {"swim": 4, "gasp": 3}, 0.1, {},
@@ -819,7 +837,7 @@ def goldfish(a, f):
     mouth_cut = poly([(36.5, 14), (40, 14 - 3.5 * g), (40, 14 + 3.5 * g)]) if g else None
     if g:
         body = cut(body, mouth_cut)
-    s = a.part(T(body), _grad_fish("#ffc04a", c, "#e0581e", 5.5, 22.5))
+    s = a.part(T(body), _grad_fish("#ffc04a", c, "#e0581e", 5.5, 22.5), line=LN)
     for x in (18, 23):
         a.add(T(inter(arc(x, 14, 5, 0.8, -60, 60), body)), col("#e0581e"), 0.7)
     a.piece(T(turn(poly([(22, 17), (28, 21), (20, 22)], 0.6), b * 0.3 + 10 * math.sin(f.p + 1), 23, 18)), fin,
@@ -866,7 +884,7 @@ def swordfish(a, f):
     rear = turn(ellipse(44, 28, 20, 9), b * 0.3, 58, 28)
     body = smooth(ellipse(64, 28, 30, 11.5), rear, 4)
     body = smooth(body, ellipse(88 + jab * 0.3, 27, 8, 5), 4)
-    s = a.part(T(body), _grad2(c))
+    s = a.part(T(body), _grad2(c), line=LN)
     a.piece(T(turn(poly([(64, 34), (76, 44), (60, 42)], 1), b * 0.2 + 12 * math.sin(f.p + 1), 64, 36)), c,
             line=0.7)
     ex, ey = turn_pt(84, 24, tilt, cx, cy) if tilt else (84, 24)
@@ -903,7 +921,7 @@ def shark(a, f):
     body = smooth(body, poly([(150, 34), (204, 46), (186, 58), (150, 60)]), 10)
     mouth = ellipse(174, 58, 20, 3 + g * 9)
     hinge = (156, 54)
-    s = a.part(T(body), _grad_shark(c))
+    s = a.part(T(body), _grad_shark(c), line=LN)
     if g:
         a.add(T(inter(mouth, grow(body, 1))), MOUTH)
         teeth(a, 158, 192, 52, 4 + g, 7, T(grow(body, 1)))
@@ -1044,7 +1062,7 @@ def ant(a, f):
     for side, hip, foot in legs_:
         if side == 0:
             k = ((hip[0] + foot[0]) / 2, hip[1] - 1.2)
-            a.add(path([hip, k, foot], 0.5, 0.4), far)
+            a.add(path([hip, k, foot], 0.55, 0.45), darken(c, 0.5))
     body_y = 8 - (0.3 * abs(math.sin(f.p)) if walk else 0)
     ab = a.piece(ellipse(5.5, body_y, 4.3, 3.2, -10), c, 0.3, 0.25, line=0.4)
     th = a.piece(ellipse(11.5, body_y - 0.5, 2.8, 1.8), c, 0.3, 0.25, line=0.4)
@@ -1056,7 +1074,7 @@ def ant(a, f):
     for side, hip, foot in legs_:
         if side == 1:
             k = ((hip[0] + foot[0]) / 2 + 0.3, hip[1] - 1.2)
-            a.add(path([(hip[0], hip[1] + 0.5), k, foot], 0.55, 0.45), darken(c, 0.15))
+            a.add(path([(hip[0], hip[1] + 0.5), k, foot], 0.6, 0.5), darken(c, 0.35))
     a.add(circle(17.3, body_y - 1.8, 0.8), INK)
     a.add(circle(17.0, body_y - 2.1, 0.3), WHITE, 0.9)
     for s in (ab, th, hd):
@@ -1095,34 +1113,34 @@ def _grad_bug():
 
 
 @animal("Spider", (40, 28), {"idle": 2, "walk": 4}, 0.07, {"SpiderIdle": "idle", "SpiderWalk": "walk"},
-        {"mouth": (32, 20), "feet": (20, 26)})
+        {"mouth": (32, 18), "feet": (20, 26)})
 def spider(a, f):
-    c = col("#3a2e2a")
-    far = darken(c, 0.1)
-    ground = 26.0
+    body_c = col("#4a3a34")
+    leg_c = col("#6a564c")
+    ground = 26.5
     walk = f.anim == "walk"
     y = -0.6 * abs(math.sin(f.p)) if walk else 0.4 * math.sin(f.p)
-    hips = (21, 23, 25, 27)
-    feet_x = (6, 14, 29, 37)
+    # four legs a side from under the head: two reach forward, two arch back over the body
+    legs_ = ((22.5, 3.0, 1.5, -2.0), (24.0, 12.0, 1.0, -1.0), (25.5, 30.0, 2.0, 1.0), (27.0, 38.0, 3.5, 2.0))
 
     def legs_side(side, cc, r):
-        for j, (hx, fx) in enumerate(zip(hips, feet_x)):
+        for j, (hx, fx, ky, kx) in enumerate(legs_):
             p = f.p + (math.pi if (j + side) % 2 else 0)
-            foot = gait(fx + side * 1.5, ground, 2, 2.5, p) if walk else (fx + side * 1.5, ground)
-            hip = (hx, 15 + y)
-            kx = (hip[0] + foot[0]) / 2 + (fx - 20) * 0.12
-            k = (kx, 6 + y + j % 2)
-            a.part(path([hip, k, foot], r, r * 0.7), Vol(cc, 0.15, 0.2), line=0.5)
+            fx += side * 1.5
+            foot = gait(fx, ground, 1.8, 2.2, p) if walk else (fx, ground)
+            hip = (hx + side * 0.8, 14.0 + y)
+            k = (hip[0] + (foot[0] - hip[0]) * 0.5 + kx, ky + y + (1.0 - side) * 0.8)
+            a.part(path([hip, k, foot], r, r * 0.65), Vol(cc, 0.2, 0.2), line=0.45)
 
-    legs_side(0, far, 1.0)
-    ab = a.piece(ellipse(13, 14 + y, 9, 7.5, -12), col("#4a3a34"), 0.25, 0.25, line=0.6)
-    a.add(inter(poly([(10, 11 + y), (14, 11 + y), (12, 14 + y), (14, 17 + y), (10, 17 + y), (12, 14 + y)], 0.3), ab),
-          col("#e8382c"))
-    hd = a.piece(ellipse(26, 15.5 + y, 6, 5), col("#4a3a34"), 0.25, 0.25, line=0.6)
-    legs_side(1, c, 1.15)
-    eye(a, 29, 13.5 + y, 1.9, white=True, look=0.3)
-    eye(a, 26.5, 12.8 + y, 1.5, white=True, look=0.3)
-    a.piece(path([(30, 18 + y), (32, 20 + y), (31, 21.5 + y)], 0.9, 0.6), col("#c8ccd6"), line=0.5)
+    legs_side(1, darken(leg_c, 0.2), 0.6)
+    ab = a.piece(ellipse(13, 12 + y, 8, 6.5, -12), body_c, 0.25, 0.25, line=0.6)
+    a.add(inter(poly([(10.5, 9 + y), (14.5, 9 + y), (12.5, 12 + y), (14.5, 15 + y), (10.5, 15 + y), (12.5, 12 + y)],
+                     0.3), ab), col("#e8382c"))
+    hd = a.piece(ellipse(26, 14 + y, 5.2, 4.3), body_c, 0.25, 0.25, line=0.6)
+    legs_side(0, leg_c, 0.7)
+    eye(a, 29, 12.3 + y, 1.7, white=True, look=0.3)
+    eye(a, 26.4, 11.6 + y, 1.35, white=True, look=0.3)
+    a.piece(path([(30, 16.5 + y), (31.5, 18.5 + y), (30.5, 19.5 + y)], 0.8, 0.55), col("#c8ccd6"), line=0.5)
     a.gloss(ab, 0.4, 1.2)
     a.gloss(hd, 0.3, 1.0)
 
