@@ -163,6 +163,8 @@ class Quad:
     paw = (1.5, 3.6, 2.4)
     bob = 1.0
     hind_bend, front_bend = 1, -1
+    far_off = 3.0   # the far legs stand this much further forward
+    claws = False
 
     def colour(self):
         return col(self.c)
@@ -193,15 +195,22 @@ class Quad:
             (front, f.p, True, False),
         )
         for hip, p, is_front, is_far in legs[:2]:
-            off = 3.0 if is_far else 0.0
+            off = self.far_off if is_far else 0.0
             h = (hip[0] + off, hip[1])
             leg(a, h, self.feet(f, h[0], p, is_front), self.l1, self.l2, self.r1, self.r2, far,
                 self.front_bend if is_front else self.hind_bend, self.paw)
         self.tail(a, f, c, dx, dy)
         b = self.trunk(a, f, c, dx, dy)
         for hip, p, is_front, is_far in legs[2:]:
-            leg(a, hip, self.feet(f, hip[0], p, is_front), self.l1, self.l2, self.r1, self.r2, c,
-                self.front_bend if is_front else self.hind_bend, self.paw)
+            foot = self.feet(f, hip[0], p, is_front)
+            leg(a, hip, foot, self.l1, self.l2, self.r1, self.r2, c, self.front_bend if is_front else self.hind_bend,
+                self.paw)
+            if self.claws:
+                px, rx = foot[0] + self.paw[0], self.paw[1]
+                for k in range(3):
+                    x = px + rx * 0.5 + k * rx * 0.2
+                    a.part(poly([(x - 2.0, foot[1] - 4.5), (x + 4.0, foot[1] - 1.0), (x - 1.0, foot[1] - 0.2)]), CLAW,
+                           line=0.6, sil=False)
         self.head(a, f, c, dx, dy, jaw)
         return b
 
@@ -341,59 +350,79 @@ def cat(a, f):
     Cat().draw(a, f)
 
 
+def open_jaw(a, hinge, upper_front, lower_front, jaw_shape, jaw_c, fangs_up, fangs_down):
+    """The inside of an open mouth as a wedge from the hinge to the fronts of both jaws, the lower
+    jaw over it, and the fangs: fangs_down hang from the upper jaw, fangs_up stand on the lower."""
+    a.part(poly([hinge, upper_front, lower_front], 1.5), MOUTH, line=LN)
+    a.piece(jaw_shape, jaw_c, 0.1, 0.2)
+    for x, y, ang, piv in fangs_up:
+        a.add(turn(poly([(x - 1.6, y + 1), (x + 1.6, y + 1), (x, y - 4)]), ang, *piv), WHITE)
+    return [(x, y, ang, piv) for x, y, ang, piv in fangs_down]
+
+
+def fangs(a, fs):
+    for x, y, ang, piv in fs:
+        a.add(turn(poly([(x - 1.6, y - 1), (x + 1.6, y - 1), (x, y + 4.5)]), ang, *piv), WHITE)
+
+
 class Tiger(Quad):
     c = "#f08a2a"
     ground = 106.0
-    body = (78.0, 58.0, 46.0, 20.0)
-    hind = (48.0, 64.0)
-    front = (106.0, 64.0)
-    l1, l2, r1, r2 = 20.0, 22.0, 8.0, 6.0
-    stride, lift = 9.0, 7.0
-    paw = (2.5, 6.5, 4.0)
+    body = (76.0, 62.0, 48.0, 21.0)
+    hind = (46.0, 70.0)
+    front = (106.0, 70.0)
+    l1, l2, r1, r2 = 17.0, 19.0, 10.0, 7.5
+    stride, lift = 10.0, 7.0
+    paw = (3.0, 7.5, 4.5)
     bob = 2.0
+    far_off = 6.0
 
     def tail(self, a, f, c, dx, dy):
         w = wag(f, 7.0)
-        x, y = 36 + dx, 52 + dy
-        t = a.piece(path(bezier((x, y), (x - 16, y - 2), (x - 24, y + 18 + w), (x - 30, y + 30 + w)), 5, 4), c)
+        x, y = 32 + dx, 56 + dy
+        pts = ((x, y), (x - 14, y - 2), (x - 20, y + 16 + w), (x - 24, y + 28 + w))
+        t = a.piece(path(bezier(*pts), 5.5, 4.5), c)
         for i in range(4):
             bx = x - 6 - i * 6.5
             a.add(inter(seg(bx, y - 12, bx - 2, y + 40, 1.6), t), INK, 0.9)
-        tip = bezier((x, y), (x - 16, y - 2), (x - 24, y + 18 + w), (x - 30, y + 30 + w))[-1]
-        a.add(inter(circle(tip[0], tip[1], 5), t), INK)
+        tip = bezier(*pts)[-1]
+        a.add(inter(circle(tip[0], tip[1], 5.5), t), INK)
 
     def trunk(self, a, f, c, dx, dy):
         x, y, rx, ry = self.body
         b = a.piece(ellipse(x + dx, y + dy, rx, ry), c)
-        a.add(inter(ellipse(x + dx + 4, y + dy + 16, rx * 0.8, 9), b), col("#fff1dc"))
-        for sx in (46, 60, 74, 88, 100):
-            a.add(inter(poly([(sx - 3 + dx, 36 + dy), (sx + 4 + dx, 36 + dy), (sx + 1 + dx, 62 + dy)]), b), INK, 0.9)
+        a.add(inter(ellipse(x + dx + 4, y + dy + 17, rx * 0.8, 9), b), col("#fff1dc"))
+        for sx in (42, 56, 70, 84, 98):
+            a.add(inter(poly([(sx - 3.5 + dx, 38 + dy), (sx + 4 + dx, 38 + dy), (sx + 1 + dx, 66 + dy)]), b), INK,
+                  0.9)
         a.gloss(b, 0.3, 3)
         return b
 
     def head(self, a, f, c, dx, dy, jaw):
-        hx, hy = 130 + dx + jaw * 4, 40 + dy + jaw * 4
-        a.piece(seg(110 + dx, 56 + dy, hx - 4, hy + 6, 13), c, line=0)
-        a.piece(circle(hx - 9, hy - 14, 5.5), c)
-        a.add(circle(hx - 9, hy - 14, 2.8), col("#4a2a20"))
-        hinge = (hx + 2, hy + 10)
+        cream = col("#fff1dc")
+        hx, hy = 134 + dx + jaw * 4, 50 + dy + jaw * 3
+        a.piece(seg(110 + dx, 62 + dy, hx - 4, hy + 6, 14), c, line=0)
+        a.piece(circle(hx - 8, hy - 14, 5.5), c)
+        a.add(circle(hx - 8, hy - 14, 2.8), col("#4a2a20"))
+        up = -jaw * 10
+        down = jaw * 40
+        hinge = (hx + 1, hy + 10)
+        hang = []
         if jaw > 0:
-            a.add(inter(poly([hinge, (hx + 30, hy + 2), (hx + 30, hy + 30), (hx, hy + 22)]),
-                        ellipse(hx + 14, hy + 14, 16, 6 + jaw * 8)), MOUTH)
-            lower = turn(ellipse(hx + 12, hy + 14, 12, 4.5), jaw * 26, *hinge)
-            a.piece(lower, col("#fff1dc"))
-            fang = turn(union(poly([(hx + 20, hy + 12), (hx + 23, hy + 12), (hx + 21.5, hy + 6)])), jaw * 26, *hinge)
-            a.add(fang, WHITE)
-        h = a.piece(circle(hx, hy, 18), c)
-        snout = turn(ellipse(hx + 12, hy + 9, 11, 8), -jaw * 6, hx, hy)
-        a.piece(snout, col("#fff1dc"), 0.1, 0.15)
-        if jaw > 0:
-            a.add(inter(poly([(hx + 14, hy + 13), (hx + 17, hy + 13), (hx + 15.5, hy + 20)]), grow(snout, 6)), WHITE)
-            a.add(inter(poly([(hx + 19, hy + 13), (hx + 22, hy + 13), (hx + 20.5, hy + 19)]), grow(snout, 6)), WHITE)
-        a.add(turn(ellipse(hx + 21, hy + 5, 3.8, 2.8), -jaw * 6, hx, hy), col("#4a2a20"))
+            lower = turn(ellipse(hx + 11, hy + 13, 11.5, 4.2), down, *hinge)
+            hang = open_jaw(a, hinge, turn_pt(hx + 22, hy + 12, up, hx, hy), turn_pt(hx + 22, hy + 13, down, *hinge),
+                            lower, cream, [(hx + 18, hy + 11.5, down, hinge)],
+                            [(hx + 18, hy + 13.5, up, (hx, hy)), (hx + 12, hy + 13.5, up, (hx, hy))])
+        h = a.piece(circle(hx, hy, 17), c)
+        snout = turn(ellipse(hx + 12, hy + 8, 11, 7.5), up, hx, hy)
+        a.piece(snout, cream, 0.1, 0.15)
+        fangs(a, hang)
+        if jaw == 0:
+            a.add(turn(arc(hx + 14, hy + 10, 4, 1.0, 30, 150), up, hx, hy), col("#4a2a20"))
+        a.add(turn(ellipse(hx + 21, hy + 4.5, 3.6, 2.8), up, hx, hy), col("#4a2a20"))
         for sx in (-8, -2):
-            a.add(inter(poly([(hx + sx - 2, hy - 18), (hx + sx + 2, hy - 18), (hx + sx, hy - 8)]), h), INK, 0.9)
-        a.add(inter(poly([(hx - 18, hy - 2), (hx - 18, hy + 4), (hx - 9, hy + 1)]), h), INK, 0.9)
+            a.add(inter(poly([(hx + sx - 2, hy - 17), (hx + sx + 2, hy - 17), (hx + sx, hy - 7)]), h), INK, 0.9)
+        a.add(inter(poly([(hx - 17, hy - 2), (hx - 17, hy + 4), (hx - 8, hy + 1)]), h), INK, 0.9)
         a.part(ellipse(hx + 6, hy - 4, 3.6, 4), col("#ffe27a"), line=0.8, sil=False)
         a.add(ellipse(hx + 6.5, hy - 4, 1.3, 3.2), INK)
         a.add(circle(hx + 5.5, hy - 5.5, 0.9), WHITE)
@@ -436,8 +465,8 @@ class Rhino(Quad):
         return b
 
     def head(self, a, f, c, dx, dy, jaw):
-        # the rhino attacks by tossing its horn up
-        toss = -jaw * 18
+        # the rhino attacks by lowering its head and tossing its horn up
+        toss = f.pick(14, -24, -6) if f.anim == "attack" else (1.5 * math.sin(f.p) if f.anim == "walk" else 0)
         cx, cy = 150 + dx, 66 + dy
         horn = turn(poly([(186, 68), (200, 26), (194, 72)], 2), toss, cx, cy)
         small = turn(poly([(170, 56), (175, 42), (179, 57)], 1.5), toss, cx, cy)
@@ -468,63 +497,81 @@ def rhino(a, f):
 
 
 class Beast(Quad):
-    """The spiky purple void beast: a heavy body under a crest of pale spikes, a head that is mostly
-    a toothed maw, glowing eyes."""
+    """The spiky purple void beast: a hulking body under a crest of pale spikes, short heavy clawed
+    legs, and a big head that splits open into a maw of teeth, with glowing eyes."""
     c = "#7a4fb0"
     ground = 132.0
-    body = (78.0, 78.0, 50.0, 30.0)
-    hind = (46.0, 92.0)
-    front = (110.0, 92.0)
-    l1, l2, r1, r2 = 18.0, 21.0, 10.0, 7.5
-    stride, lift = 8.0, 6.0
-    paw = (3.0, 8.5, 4.5)
+    body = (78.0, 84.0, 52.0, 31.0)
+    hind = (48.0, 98.0)
+    front = (108.0, 98.0)
+    l1, l2, r1, r2 = 16.0, 19.0, 13.0, 10.0
+    stride, lift = 9.0, 7.0
+    paw = (3.0, 10.0, 5.0)
     bob = 2.0
+    far_off = 7.0
+    spike = col("#d8c8f0")
+
+    claws = True
 
     def tail(self, a, f, c, dx, dy):
         w = wag(f, 5.0)
-        x, y = 32 + dx, 72 + dy
-        a.piece(path(bezier((x, y), (x - 14, y + 2), (x - 22, y + 16 + w)), 8, 3), c)
-        tip = bezier((x, y), (x - 14, y + 2), (x - 22, y + 16 + w))[-1]
-        a.piece(poly([(tip[0] + 3, tip[1] - 3), (tip[0] - 8, tip[1] + 8), (tip[0] + 3, tip[1] + 3)], 1),
-                col("#d8c8f0"), 0.15, 0.2)
+        x, y = 32 + dx, 76 + dy
+        pts = ((x, y), (x - 14, y + 2), (x - 22, y + 16 + w))
+        a.piece(path(bezier(*pts), 9, 3.5), c)
+        tip = bezier(*pts)[-1]
+        a.piece(poly([(tip[0] + 3, tip[1] - 3), (tip[0] - 8, tip[1] + 9), (tip[0] + 4, tip[1] + 3)], 1),
+                self.spike, 0.15, 0.2)
 
     def trunk(self, a, f, c, dx, dy):
         x, y, rx, ry = self.body
-        sway = 1.5 * math.sin(f.p) if f.anim == "walk" else 0
-        for i, sx in enumerate((38, 54, 70, 86, 102)):
-            h = 30 - abs(i - 2.4) * 6
-            lean = (i - 2) * 3 + sway
-            a.piece(poly([(sx - 9 + dx, y - ry + 10 + dy), (sx + lean + dx, y - ry - h + dy),
-                          (sx + 9 + dx, y - ry + 8 + dy)], 1.5), col("#d8c8f0"), 0.15, 0.25)
+        sway = 2.0 * math.sin(f.p) if f.anim == "walk" else 0
+        for i, sx in enumerate((36, 52, 68, 84, 100)):
+            h = 32 - abs(i - 2.4) * 6
+            lean = (i - 2) * 3 - sway
+            a.piece(poly([(sx - 9 + dx, y - ry + 12 + dy), (sx + lean + dx, y - ry - h + dy),
+                          (sx + 9 + dx, y - ry + 9 + dy)], 1.5), self.spike, 0.15, 0.25)
         b = a.piece(ellipse(x + dx, y + dy, rx, ry), c)
         dark = darken(c, 0.25)
         for sx in (62, 86):
-            a.add(inter(arc(sx + dx, 82 + dy, 16, 2.0, -60, 60), b), dark, 0.8)
+            a.add(inter(arc(sx + dx, 88 + dy, 16, 2.0, -60, 60), b), dark, 0.8)
         a.add(inter(ellipse(x + dx, y + dy + 24, rx * 0.75, 8), b), col("#c89ae8"), 0.35)
         a.gloss(b, 0.28, 3)
         return b
 
     def head(self, a, f, c, dx, dy, jaw):
-        hx, hy = 140 + dx + jaw * 6, 76 + dy + jaw * 2
-        a.piece(poly([(hx - 10, hy - 20), (hx - 6, hy - 40), (hx + 2, hy - 20)], 1.2), col("#d8c8f0"))
-        a.piece(poly([(hx + 4, hy - 21), (hx + 14, hy - 36), (hx + 14, hy - 18)], 1.2), col("#d8c8f0"))
-        hinge = (hx - 6, hy + 6)
-        open_ = 10 + jaw * 30
-        lower = turn(ellipse(hx + 8, hy + 14, 22, 8), open_ - 10, *hinge)
-        maw = union(ellipse(hx + 10, hy + 6, 22, 6 + jaw * 10))
-        a.piece(lower, darken(c, 0.1))
-        h = a.piece(cut(circle(hx, hy - 2, 24), inter(maw, rect(hx - 10, hy + 2, hx + 40, hy + 40))), c)
-        mouth = inter(grow(lower, -1.0), ellipse(hx + 10, hy + 8, 24, 8 + jaw * 12))
-        a.add(cut(mouth, grow(lower, -3.5)), MOUTH)
-        a.add(inter(ellipse(hx + 10, hy + 8, 20, 4 + jaw * 10), cut(grow(lower, 20), h)), MOUTH)
-        teeth(a, hx - 4, hx + 22, hy + 4, 5, 6, grow(h, 4))
-        lx, ly = turn_pt(hx + 14, hy + 16, open_ - 10, *hinge)
-        teeth(a, lx - 16, lx + 8, ly - 4, 4.5, 5, grow(lower, 0), up=True)
-        for ex in (hx - 2, hx + 10):
-            a.glow(circle(ex, hy - 12, 3), col("#ff5a4a"), 4, 0.5, behind=False)
-            a.add(circle(ex, hy - 12, 3.6), col("#ff5a4a"))
-            a.add(circle(ex - 1, hy - 13.2, 1.2), WHITE)
-        a.gloss(h, 0.28, 3)
+        jaw = max(jaw, 0.12)   # a closed maw still shows its teeth
+        hx, hy = 136 + dx + jaw * 5, 82 + dy + jaw * 2
+        hinge = (hx - 8, hy + 8)
+        up, down = -jaw * 14, jaw * 34
+        a.piece(seg(118 + dx, 80 + dy, hx - 6, hy, 18), c, line=0)
+        shape = smooth(circle(hx, hy, 22), box(hx + 16, hy + 6, 15, 12, 6), 6)
+        top = inter(shape, turn(rect(hx - 70, hy - 70, hx + 70, hinge[1]), up, *hinge))
+        bottom = turn(inter(shape, rect(hx - 70, hinge[1], hx + 70, hy + 70)), down, *hinge)
+        uf = turn_pt(hx + 30, hinge[1], up, *hinge)
+        lf = turn_pt(hx + 30, hinge[1], down, *hinge)
+        a.part(poly([(hinge[0] - 4, hinge[1]), uf, lf], 2), MOUTH, line=LN)
+        lo = a.piece(bottom, darken(c, 0.08))
+        for i in range(6):
+            x = hx - 2 + i * 5.4
+            a.add(turn(poly([(x - 2, hinge[1] + 0.5), (x + 2, hinge[1] + 0.5), (x, hinge[1] - 4.5)]), down, *hinge),
+                  WHITE)
+        a.add(turn(inter(seg(hx - 6, hy + 20, hx + 22, hy + 21, 1.0), grow(shape, -2)), down, *hinge), darken(c, 0.3))
+        for k, (px, h) in enumerate(((-12, 26), (-2, 20), (8, 14))):
+            a.piece(turn(poly([(hx + px - 6, hy - 16 + k * 2), (hx + px - 6 - h * 0.35, hy - 16 - h + k * 3),
+                               (hx + px + 4, hy - 18 + k * 3)], 1.2), up, *hinge), self.spike, 0.15, 0.25)
+        t = a.piece(top, c)
+        for i in range(6):
+            x = hx - 3 + i * 5.6
+            a.add(turn(poly([(x - 2.2, hinge[1] - 0.5), (x + 2.2, hinge[1] - 0.5), (x, hinge[1] + 5.5)]), up, *hinge),
+                  WHITE)
+        for ex, ey, r in ((hx + 2, hy - 6, 3.8), (hx + 13, hy - 5, 3.2)):
+            ex, ey = turn_pt(ex, ey, up, *hinge)
+            a.glow(circle(ex, ey, r * 0.8), col("#ff5a4a"), 4, 0.55, behind=False)
+            a.add(circle(ex, ey, r), col("#ff5a4a"))
+            a.add(circle(ex, ey, r * 0.45), col("#fff0c0"))
+            a.add(circle(ex - r * 0.35, ey - r * 0.4, r * 0.25), WHITE)
+        a.gloss(t, 0.28, 3)
+        del lo
 
 
 @animal("ChoGath", (180, 140), {"idle": 2, "walk": 4, "attack": 3}, 0.1,
