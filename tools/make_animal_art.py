@@ -27,8 +27,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_art import write_png  # noqa: E402
-from make_ui_art import (INK, WHITE, Art, Vol, arc, bezier, box, circle, col, cut, darken, edge_band,  # noqa: E402
-                         ellipse, grow, inter, lighten, path, poly, rect, seg, smooth, turn, union)
+from make_ui_art import (INK, WHITE, Art, Grad, Vol, arc, bezier, box, circle, col, cut, darken,  # noqa: E402
+                         edge_band, ellipse, grow, inter, lighten, move, path, poly, rect, seg, smooth, turn,
+                         union)
 
 PPU = 128
 LN = 0.8           # dark line around a piece inside the silhouette
@@ -902,7 +903,6 @@ def goldfish(a, f):
 
 
 def _grad_fish(top, mid, bottom, y0, y1):
-    from make_ui_art import Grad
     return Grad((0, y0), (0, y1), [(0, top), (0.6, mid), (1, bottom)])
 
 
@@ -914,7 +914,7 @@ STATES_HUNTER_FISH = {"Attack": "attack"}
 def swordfish(a, f):
     c = col("#3a6fb8")
     F = Fish()
-    b = F.bend(f) * 0.8
+    b = F.bend(f) * (0.5 if f.anim == "gasp" else 0.8)  # a long fish flops less
     tilt = F.tilt(f)
     g = F.gape(f)
     jab = 6 * g if f.anim == "attack" else 0  # the sword thrusts forward
@@ -942,7 +942,6 @@ def swordfish(a, f):
 
 
 def _grad2(c):
-    from make_ui_art import Grad
     return Grad((0, 16), (0, 40), [(0, lighten(c, 0.25)), (0.5, c), (0.52, "#dce8f4"), (1, "#c0d0e0")])
 
 
@@ -951,7 +950,7 @@ def _grad2(c):
 def shark(a, f):
     c = col("#7d8ea6")
     F = Fish()
-    b = F.bend(f) * 0.7
+    b = F.bend(f) * (0.45 if f.anim == "gasp" else 0.7)
     tilt = F.tilt(f) * 0.6
     g = F.gape(f)
     cx, cy = 104, 46
@@ -990,7 +989,6 @@ def shark(a, f):
 
 
 def _grad_shark(c):
-    from make_ui_art import Grad
     return Grad((0, 26), (0, 66), [(0, lighten(c, 0.25)), (0.5, c), (0.52, "#f0f4f8"), (1, "#d0dae6")])
 
 
@@ -1155,7 +1153,6 @@ def ladybug(a, f):
 
 
 def _grad_bug():
-    from make_ui_art import Grad
     return Grad((4, 3), (16, 13), [(0, "#ff7a5a"), (0.5, "#e8382c"), (1, "#b0221c")])
 
 
@@ -1199,35 +1196,93 @@ def frame_name(sp, anim, i):
     return "%s/%s%d" % (sp.folder, anim, i)
 
 
+PAD = 48      # room around the drawing while rendering; the frames are then cut to what they hold
+MARGIN = 1    # clear texels kept round the union of a species' frames
+
+
+def shifted(a, d):
+    """Every shape and positioned paint of the picture moved by d texels right and down."""
+    def paint(p):
+        if isinstance(p, Grad):
+            g = Grad((p.a[0] + d, p.a[1] + d), (p.b[0] + d, p.b[1] + d), [])
+            g.stops = p.stops
+            return g
+        return p
+
+    def op(o):
+        kind, shape = o[0], move(o[1], d, d)
+        if kind == "part":
+            return (kind, shape, paint(o[2]), o[3], o[4])
+        if kind == "fill":
+            return (kind, shape, paint(o[2]), o[3], o[4])
+        return (kind, shape) + tuple(o[2:])
+
+    a.ops = [op(o) for o in a.ops]
+    a.under = [op(o) for o in a.under]
+    a.sil = [move(s, d, d) for s in a.sil]
+
+
 def render_frame(job):
+    """One frame, drawn facing right on a padded canvas and mirrored to face left."""
     key, anim, i = job
     sp = SPECIES[key]
-    w, h = sp.size
+    w, h = sp.size[0] + 2 * PAD, sp.size[1] + 2 * PAD
     a = Pic(w)
     sp.draw(a, Frame(anim, i, sp.anims[anim]))
+    shifted(a, PAD)
     rows = a.render(w, h).rows()
-    return key, anim, i, [row[::-1] for row in rows]  # drawn facing right, written facing left
+    return key, anim, i, [row[::-1] for row in rows]
 
 
-def catalog():
-    """The art.json document: what the game needs to play each species' frames."""
-    out = {}
-    for key, sp in SPECIES.items():
-        w, h = sp.size
-        entry = {
-            "type": sp.kind,
-            "size": [w, h],
-            "frameTime": sp.frame_time,
-            "animations": {anim: [frame_name(sp, anim, i) for i in range(n)] for anim, n in sp.anims.items()},
-            "once": list(sp.once),
-            "states": dict(sp.states),
-            # the points are given for the written picture, which faces left
-            "points": {name: [w - x, y] for name, (x, y) in sp.points.items()},
-        }
-        if sp.bite is not None:
-            entry["biteFrame"] = sp.bite
-        out[key] = entry
-    return {"pixelsPerUnit": PPU, "looks": {"Dog": ["Dog1", "Dog2"]}, "species": out}
+def opaque_box(rows, cut=0.5):
+    """(x0, y0, x1, y1) of the texels with any colour, x1 and y1 exclusive."""
+    x0 = y0 = 10 ** 9
+    x1 = y1 = -1
+    for y, row in enumerate(rows):
+        for x, p in enumerate(row):
+            if p[3] > cut:
+                x0, x1 = min(x0, x), max(x1, x)
+                y0, y1 = min(y0, y), max(y1, y)
+    return x0, y0, x1 + 1, y1 + 1
+
+
+def trim(sp, frames):
+    """Cuts a species' frames to the union of what they show plus a margin; returns the frames, the
+    picture size and how to take a drawing point to a point of the written picture."""
+    boxes = [opaque_box(rows, 0.0) for rows in frames.values()]
+    x0 = max(0, min(b[0] for b in boxes) - MARGIN)
+    y0 = max(0, min(b[1] for b in boxes) - MARGIN)
+    x1 = max(b[2] for b in boxes) + MARGIN
+    y1 = max(b[3] for b in boxes) + MARGIN
+    full_w = sp.size[0] + 2 * PAD
+    cut = {k: [row[x0:x1] for row in rows[y0:y1]] for k, rows in frames.items()}
+
+    def to_picture(x, y):
+        return [round(full_w - (x + PAD) - x0, 1), round(y + PAD - y0, 1)]
+
+    return cut, (x1 - x0, y1 - y0), to_picture
+
+
+def entry(sp, size, to_picture, rest):
+    """The art.json record of one species."""
+    points = {name: to_picture(x, y) for name, (x, y) in sp.points.items()}
+    # where the standing animal meets the ground, and the middle of its body, read off the picture
+    bx0, by0, bx1, by1 = opaque_box(rest)
+    if "feet" in points:
+        points["feet"][1] = by1
+    points["body"] = [round((bx0 + bx1) / 2, 1), round((by0 + by1) / 2, 1)]
+    e = {
+        "type": sp.kind,
+        "size": list(size),
+        "frameTime": sp.frame_time,
+        "animations": {anim: [frame_name(sp, anim, i) for i in range(n)] for anim, n in sp.anims.items()},
+        "once": list(sp.once),
+        "states": dict(sp.states),
+        "points": points,
+    }
+    if sp.bite is not None:
+        e["biteFrame"] = sp.bite
+    return e
 
 
 def write(out, rel, rows):
@@ -1258,14 +1313,27 @@ def main():
             results = list(pool.imap(render_frame, jobs))
     else:
         results = [render_frame(j) for j in jobs]
+    by_species = {k: {} for k in keys}
     for key, anim, i, rows in results:
-        write(args.out, frame_name(SPECIES[key], anim, i), rows)
+        by_species[key][(anim, i)] = rows
+    listing = os.path.join(args.out, "art.json")
+    old = {}
+    if args.only and os.path.exists(listing):
+        with open(listing) as f:
+            old = json.load(f)["species"]
+    entries = {}
+    for key in keys:
+        sp = SPECIES[key]
+        frames, size, to_picture = trim(sp, by_species[key])
+        for (anim, i), rows in frames.items():
+            write(args.out, frame_name(sp, anim, i), rows)
+        entries[key] = entry(sp, size, to_picture, frames[(next(iter(sp.anims)), 0)])
     print("wrote %d frames of %d species" % (len(results), len(keys)))
-    if not args.only:
-        with open(os.path.join(args.out, "art.json"), "w") as f:
-            json.dump(catalog(), f, indent=1, sort_keys=False)
-            f.write("\n")
-        print("wrote art.json")
+    species = {k: entries[k] if k in entries else old[k] for k in SPECIES if k in entries or k in old}
+    with open(listing, "w") as f:
+        json.dump({"pixelsPerUnit": PPU, "looks": {"Dog": ["Dog1", "Dog2"]}, "species": species}, f, indent=1)
+        f.write("\n")
+    print("wrote art.json")
 
 
 if __name__ == "__main__":
