@@ -32,17 +32,44 @@ def blit(sheet, img, x0, y0, s):
     sheet.draw(img, x0 + len(img[0]) * s / 2, y0 + len(img) * s / 2, 0.0, s)
 
 
+def lineup(args, folder, art, keys):
+    human = int(1.6 * 128)
+    width = GAP + 12 + sum(art[k]["size"][0] + GAP for k in keys)
+    ground = human + 2 * GAP
+    sheet = Sheet(width, ground + 3 * GAP, (0.82, 0.88, 0.93, 1.0))
+    for y in range(ground - human, ground):
+        for x in range(GAP, GAP + 6):
+            sheet.px[y][x] = (0.3, 0.3, 0.4, 1.0)
+    for x in range(width):
+        for y in range(ground, ground + 3):
+            sheet.px[y][x] = (0.45, 0.38, 0.3, 1.0)
+    x = GAP + 12
+    for k in keys:
+        sp = art[k]
+        first = next(iter(sp["animations"].values()))[0]
+        img = read_png(os.path.join(folder, first + ".png"))
+        base = sp["points"].get("feet", [0, sp["size"][1]])[1]
+        blit(sheet, img, x, ground - base, 1)
+        x += sp["size"][0] + GAP
+    write_png(args.out, sheet.w, sheet.h, sheet.rows())
+    print("wrote", args.out)
+
+
 def main():
     p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     p.add_argument("--out", required=True)
     p.add_argument("--only", nargs="*")
     p.add_argument("--root", default=ROOT)
     p.add_argument("--zoom", type=float, default=2.0, help="scale of the second row")
+    p.add_argument("--lineup", action="store_true", help="instead: every species at 1x on one ground line, "
+                   "next to a bar as tall as a humanoid")
     args = p.parse_args()
     folder = os.path.join(args.root, "DotElements", "Animals")
     art = json.load(open(os.path.join(folder, "art.json")))["species"]
     keys = args.only or list(art)
     z = args.zoom
+    if args.lineup:
+        return lineup(args, folder, art, keys)
     rows = []
     for key in keys:
         sp = art[key]

@@ -996,9 +996,21 @@ def _grad_shark(c):
 
 
 def wing_angle(f):
+    """The beat of a wing in flight, degrees clockwise from lying along the back: up, half way, down,
+    half way back up."""
     if f.anim == "fly":
-        return (-60, -15, 35, 0)[f.i % 4]
+        return (70, 25, -40, 5)[f.i % 4]
     return 0.0
+
+
+def wing(sh, length, width, ang):
+    """A wing from the shoulder back along the body, with three feather tips, turned by ang about the
+    shoulder."""
+    x, y = sh
+    s = union(ellipse(x - length * 0.45, y, length * 0.5, width),
+              *[ellipse(x - length * (0.78 + k * 0.09), y + width * (0.15 + k * 0.35), length * 0.22, width * 0.4, 8 + k * 10)
+                for k in range(3)])
+    return turn(s, ang, x, y)
 
 
 @animal("Bird", (48, 44), {"idle": 2, "fly": 4}, 0.07, {},
@@ -1011,7 +1023,7 @@ def bird(a, f):
     wa = wing_angle(f)
     sh = (22, 20 + dy)
     if fly:
-        a.piece(turn(ellipse(sh[0] - 4, sh[1] - 2, 11, 4.5, -10), wa * 0.85 - 8, *sh), far)
+        a.piece(wing((sh[0] + 2, sh[1] - 2), 20, 4.5, wa * 0.85 + 8), far)
         a.piece(poly([(13, 22 + dy), (3, 19 + dy), (4, 26 + dy), (13, 26 + dy)], 1.5), darken(c, 0.2))
         for x in (20, 26):
             a.piece(seg(x, 28 + dy, x - 5, 31 + dy, 1.2), col("#f2b92b"), line=0.6)
@@ -1027,7 +1039,7 @@ def bird(a, f):
     a.piece(poly([(hx + 5, hy - 2), (hx + 12, hy + 0.5), (hx + 5, hy + 3)], 0.6), col("#f2a02b"), 0.3, 0.1)
     eye(a, hx + 1.5, hy - 1.5, 1.8)
     if fly:
-        a.piece(turn(ellipse(sh[0] - 5, sh[1] - 1, 12, 5, -10), wa, *sh), darken(c, 0.08))
+        a.piece(wing(sh, 22, 5, wa), darken(c, 0.08))
     else:
         a.piece(ellipse(20, 23, 9, 5, 15), darken(c, 0.12), line=0.7)
     a.gloss(body, 0.35, 1.5)
@@ -1061,7 +1073,7 @@ def chicken(a, f):
     wa = wing_angle(f) if fly else 0
     sh = (27, 28 + dy)
     if fly:
-        a.piece(turn(ellipse(sh[0] - 4, sh[1] - 1, 12, 5.5, -10), wa * 0.85 - 8, *sh), darken(white, 0.18))
+        a.piece(wing((sh[0] + 2, sh[1] - 2), 22, 5.5, wa * 0.85 + 8), darken(white, 0.18))
     tail = a.piece(poly([(6, 14 + dy), (16, 24 + dy), (12, 34 + dy)], 2), white, 0.05, 0.2)
     draw_leg(f.p, yellow)
     body = a.piece(ellipse(27, 32 + dy, 15, 11.5), white, 0.05, 0.22)
@@ -1074,7 +1086,7 @@ def chicken(a, f):
     a.piece(ellipse(hx + 5, hy + 6, 1.8, 2.6), col("#e8382c"), line=0.6)
     eye(a, hx + 2, hy - 1.5, 1.8)
     if fly:
-        a.piece(turn(ellipse(sh[0] - 5, sh[1], 13, 6, -10), wa, *sh), col("#ecece4"))
+        a.piece(wing(sh, 24, 6, wa), col("#ecece4"))
     else:
         a.piece(ellipse(25, 31 + dy, 8, 5.5, -10), col("#e6e6de"), 0.1, 0.2, line=0.7)
     a.gloss(body, 0.4, 1.5)
