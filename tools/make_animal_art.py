@@ -7,13 +7,16 @@ drawings below are made facing right, like the icons, and mirrored when written.
 distance functions from make_ui_art.py, so edges are antialiased; each piece has a 1 texel dark
 outline and a soft top-to-bottom shade.
 
-A species is one picture size for all its frames, so the body stays put when the animation changes.
-art.json lists per species its animations (frame names in order, relative to the Animals folder),
-a suggested frame time, which animations play once and hold their last frame, the game's state
-names and which animation each plays, the frame of an attack at which the bite lands, and named
-points in texels from the top left of the written (left facing) picture: "mouth" where it bites,
-"attack" the centre of a predator's bite, "feet" where it meets the ground, "belly" where a fish
-looks for water below it.
+Each frame is drawn with room to spare and a species' frames are then cut to the union of what
+they show, so all of them have one size and the body stays put when the animation changes.
+
+art.json lists per species: its animations (frame names in order, relative to the Animals folder);
+a suggested frame time for the moving cycles and one for every animation; which animations play
+once and hold their last frame; the game's state names and the animation each plays; the frame of
+an attack at which the bite lands; and named points in texels from the top left of the written
+(left facing) picture: "mouth" where it bites, "attack" the centre of a predator's bite, "feet"
+where it stands on the ground, "belly" where a fish looks for water below it, "body" the middle
+of the standing animal.
 
     tools/make_animal_art.py             # writes into resources/Sprites/DotElements/Animals/
     tools/make_animal_art.py --out DIR   # somewhere else (to compare)
@@ -71,6 +74,21 @@ def animal(key, size, anims, frame_time, states, points, **kw):
         return fn
 
     return reg
+
+
+class Like:
+    """A paint bound to another shape's box, so a piece shades on as part of that shape (a neck
+    continues the body's shade instead of starting its own)."""
+
+    def __init__(self, paint, ref):
+        self.paint, self.ref = paint, ref
+
+    def bind(self, shape):
+        return self.paint.bind(self.ref)
+
+
+def body_vol(c):
+    return Vol(c, 0.22, 0.25)
 
 
 class Pic(Art):
@@ -201,7 +219,7 @@ class Quad:
             leg(a, h, self.feet(f, h[0], p, is_front), self.l1, self.l2, self.r1, self.r2, far,
                 self.front_bend if is_front else self.hind_bend, self.paw)
         self.tail(a, f, c, dx, dy)
-        b = self.trunk(a, f, c, dx, dy)
+        b = self.b = self.trunk(a, f, c, dx, dy)
         for hip, p, is_front, is_far in legs[2:]:
             foot = self.feet(f, hip[0], p, is_front)
             leg(a, hip, foot, self.l1, self.l2, self.r1, self.r2, c, self.front_bend if is_front else self.hind_bend,
@@ -251,12 +269,13 @@ class Dog(Quad):
         b = super().trunk(a, f, c, dx, dy)
         if self.patch:
             a.add(inter(ellipse(40 + dx, 34 + dy, 9, 7, 10), b), col(self.patch))
-        a.add(inter(box(64 + dx, 34 + dy, 2.2, 8, 1.5, -30), b), col("#e04848"))  # the collar
         return b
 
     def head(self, a, f, c, dx, dy, jaw):
         hx, hy = 73 + dx + jaw * 3, 24 + dy + jaw * 2
-        a.piece(seg(62 + dx, 38 + dy, hx - 2, hy + 4, 7.5), c, line=0)
+        neck = a.part(seg(62 + dx, 38 + dy, hx - 2, hy + 4, 7.5), Like(body_vol(c), self.b), line=0)
+        a.part(inter(box(64 + dx, 32 + dy, 2.4, 12, 1.5, -35), grow(neck, -0.5)), col("#e04848"), line=0.6,
+               sil=False)  # the collar
         mz = col(self.muzzle_c)
         # the lower jaw turns down about its hinge under the ear
         hinge = (hx + 4, hy + 7)
@@ -270,8 +289,11 @@ class Dog(Quad):
         snout = turn(ellipse(hx + 11, hy + 5, 8.5, 5.2), -jaw * 8, hx + 4, hy + 4)
         a.piece(snout, mz)
         if jaw == 0:
+            if f.anim == "idle":   # panting, the tongue out over the lower jaw
+                a.part(seg(hx + 10, hy + 9, hx + 11.5, hy + 13.5 + f.i * 1.5, 2.0, 2.3), TONGUE, line=0.6)
             a.piece(lower, mz, line=LN)
-            a.add(arc(hx + 13, hy + 6, 3.5, 1.1, 40, 140), INK)
+            if f.anim != "idle":
+                a.add(arc(hx + 13, hy + 6, 3.5, 1.1, 40, 140), INK)
         nose = turn(ellipse(hx + 19, hy + 2.5, 2.8, 2.2), -jaw * 8, hx + 4, hy + 4)
         a.add(nose, INK)
         if self.patch:
@@ -328,7 +350,7 @@ class Cat(Quad):
 
     def head(self, a, f, c, dx, dy, jaw):
         hx, hy = 62 + dx + jaw * 3, 26 + dy + jaw * 2
-        a.piece(seg(52 + dx, 36 + dy, hx - 2, hy + 3, 6.0), c, line=0)
+        a.part(seg(52 + dx, 36 + dy, hx - 2, hy + 3, 6.0), Like(body_vol(c), self.b), line=0)
         for ex in (-5, 3):
             a.piece(poly([(hx + ex - 3, hy - 5), (hx + ex + 1, hy - 15), (hx + ex + 5, hy - 5)], 0.6), c)
             a.add(poly([(hx + ex - 1, hy - 6), (hx + ex + 1, hy - 12), (hx + ex + 3, hy - 6)]), col("#f0a0b0"))
@@ -402,7 +424,7 @@ class Tiger(Quad):
     def head(self, a, f, c, dx, dy, jaw):
         cream = col("#fff1dc")
         hx, hy = 134 + dx + jaw * 4, 50 + dy + jaw * 3
-        a.piece(seg(110 + dx, 62 + dy, hx - 4, hy + 6, 14), c, line=0)
+        a.part(seg(110 + dx, 62 + dy, hx - 4, hy + 6, 14), Like(body_vol(c), self.b), line=0)
         a.piece(circle(hx - 8, hy - 14, 5.5), c)
         a.add(circle(hx - 8, hy - 14, 2.8), col("#4a2a20"))
         up = -jaw * 10
@@ -544,7 +566,7 @@ class Beast(Quad):
         hx, hy = 136 + dx + jaw * 5, 82 + dy + jaw * 2
         hinge = (hx - 8, hy + 8)
         up, down = -jaw * 14, jaw * 34
-        a.piece(seg(118 + dx, 80 + dy, hx - 6, hy, 18), c, line=0)
+        a.part(seg(118 + dx, 80 + dy, hx - 6, hy, 18), Like(body_vol(c), self.b), line=0)
         shape = smooth(circle(hx, hy, 22), box(hx + 16, hy + 6, 15, 12, 6), 6)
         top = inter(shape, turn(rect(hx - 70, hy - 70, hx + 70, hinge[1]), up, *hinge))
         bottom = turn(inter(shape, rect(hx - 70, hinge[1], hx + 70, hy + 70)), down, *hinge)
@@ -754,7 +776,7 @@ def dinosaur(a, f):
     # neck and head; the lower jaw opens down, the roar lifts the head
     lift = -roar * 20 + jaw * 6 * (f.anim == "attack")
     hx, hy = 186 + dx + jaw * 6 * (f.anim == "attack"), 60 + dy
-    a.piece(seg(150 + dx, 96 + dy, hx - 8, hy + 10, 18), c, line=0)
+    a.part(seg(150 + dx, 96 + dy, hx - 8, hy + 10, 18), Like(body_vol(c), body), line=0)
     a.piece(path([(156 + dx, 112 + dy), (168 + dx, 120 + dy), (170 + dx, 128 + dy)], 4, 3), far)
     hinge = (hx - 8, hy + 6)
     lower = turn(box(hx + 20, hy + 12, 26, 5.5, 5), jaw * 32 + lift, *hinge)
@@ -1208,6 +1230,8 @@ def frame_name(sp, anim, i):
     return "%s/%s%d" % (sp.folder, anim, i)
 
 
+# Seconds a frame shows where an animation is not a moving cycle: a calm breath, a bite that reads.
+SLOW = {"idle": 0.4, "attack": 0.12, "roar": 0.14, "hide": 0.12, "unhide": 0.12, "gasp": 0.16}
 PAD = 48      # room around the drawing while rendering; the frames are then cut to what they hold
 MARGIN = 1    # clear texels kept round the union of a species' frames
 
@@ -1219,6 +1243,8 @@ def shifted(a, d):
             g = Grad((p.a[0] + d, p.a[1] + d), (p.b[0] + d, p.b[1] + d), [])
             g.stops = p.stops
             return g
+        if isinstance(p, Like):
+            return Like(p.paint, move(p.ref, d, d))
         return p
 
     def op(o):
@@ -1287,6 +1313,7 @@ def entry(sp, size, to_picture, rest):
         "type": sp.kind,
         "size": list(size),
         "frameTime": sp.frame_time,
+        "frameTimes": {anim: SLOW.get(anim, sp.frame_time) for anim in sp.anims},
         "animations": {anim: [frame_name(sp, anim, i) for i in range(n)] for anim, n in sp.anims.items()},
         "once": list(sp.once),
         "states": dict(sp.states),
