@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Lays out the animals' frames for looking at the art: one row per species with its toolbar icon,
-every animation's frames at 1x and enlarged (2x unless told) with the named points marked (mouth red, attack orange, feet
-green, belly blue), then a strip of the moving cycle stepping across the ground as it would in the world.
-Reads the checked-in PNG files and art.json, so it shows exactly what the game gets.
+every animation's frames at 1x and enlarged (2x unless told) with the named points marked (mouth
+red, attack orange, feet green, belly blue, body black), then a strip of the moving cycle stepping
+across the ground as it would in the world. Or, with --lineup, every species side by side on one
+ground line next to a humanoid's height. Reads the checked-in PNG files and art.json, so it shows
+exactly what the game gets.
 
     tools/animal_sheet.py --out /work/shots/animalart/sheet.png [--only Dog1 Shark] [--zoom 6]
 """
@@ -17,7 +19,8 @@ from make_art import write_png  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..", "resources", "Sprites")
-MARKS = {"mouth": (0.9, 0.15, 0.15, 1.0), "attack": (1.0, 0.55, 0.0, 1.0), "feet": (0.1, 0.7, 0.2, 1.0), "belly": (0.15, 0.35, 0.95, 1.0)}
+MARKS = {"mouth": (0.9, 0.15, 0.15, 1.0), "attack": (1.0, 0.55, 0.0, 1.0), "feet": (0.1, 0.7, 0.2, 1.0),
+         "belly": (0.15, 0.35, 0.95, 1.0)}
 GAP = 8
 
 

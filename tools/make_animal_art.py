@@ -573,7 +573,7 @@ class Beast(Quad):
         uf = turn_pt(hx + 30, hinge[1], up, *hinge)
         lf = turn_pt(hx + 30, hinge[1], down, *hinge)
         a.part(poly([(hinge[0] - 4, hinge[1]), uf, lf], 2), MOUTH, line=LN)
-        lo = a.piece(bottom, darken(c, 0.08))
+        a.piece(bottom, darken(c, 0.08))
         for i in range(6):
             x = hx - 2 + i * 5.4
             a.add(turn(poly([(x - 2, hinge[1] + 0.5), (x + 2, hinge[1] + 0.5), (x, hinge[1] - 4.5)]), down, *hinge),
@@ -594,7 +594,6 @@ class Beast(Quad):
             a.add(circle(ex, ey, r * 0.45), col("#fff0c0"))
             a.add(circle(ex - r * 0.35, ey - r * 0.4, r * 0.25), WHITE)
         a.gloss(t, 0.28, 3)
-        del lo
 
 
 @animal("ChoGath", (180, 140), {"idle": 2, "walk": 4, "attack": 3}, 0.1,
@@ -624,7 +623,7 @@ def crocodile(a, f):
                 12, 2.5)
     a.piece(tail, c)
     body = a.piece(box(100 + dx, 42, 48, 14, 13), c)
-    for i, x in enumerate(range(20, 144, 12)):
+    for x in range(20, 144, 12):
         ty = 26 if x > 52 else 27 + (52 - x) * 0.28 + sway * (52 - x) / 40
         a.piece(poly([(x - 5 + dx, ty + 5), (x + dx, ty - 3), (x + 5 + dx, ty + 5)], 0.8), darken(c, 0.25), line=0.7)
     a.add(inter(rect(54 + dx, 48, 150 + dx, 58), body), col("#c8d890"), 0.75)
@@ -635,7 +634,9 @@ def crocodile(a, f):
     hinge = (150 + dx, 42)
     up = -jaw * 26
     lower = union(box(176 + dx, 48, 28, 5, 4.5))
-    a.add(inter(poly([hinge, (210 + dx, 20 - jaw * 30), (210 + dx, 54)]), grow(lower, 10)), MOUTH) if jaw else None
+    if jaw:
+        a.part(poly([(hinge[0] - 2, hinge[1] + 2), turn_pt(200 + dx, 43, up, *hinge), (200 + dx, 44)], 1.5), MOUTH,
+               line=LN)
     a.piece(lower, c)
     a.add(inter(rect(150 + dx, 49, 206 + dx, 54), lower), col("#c8d890"), 0.75)
     teeth(a, 158 + dx, 202 + dx, 43.5, 3.4, 8, grow(lower, 3.5), up=True)
@@ -774,19 +775,19 @@ def dinosaur(a, f):
                 col("#f2b92b"), 0.2, 0.2, line=0.8)
     draw_leg(f.p, c, 0)
     # neck and head; the lower jaw opens down, the roar lifts the head
-    lift = -roar * 20 + jaw * 6 * (f.anim == "attack")
+    lift = -roar * 28 + jaw * 6 * (f.anim == "attack")
     hx, hy = 186 + dx + jaw * 6 * (f.anim == "attack"), 60 + dy
     a.part(seg(150 + dx, 96 + dy, hx - 8, hy + 10, 18), Like(body_vol(c), body), line=0)
     a.piece(path([(156 + dx, 112 + dy), (168 + dx, 120 + dy), (170 + dx, 128 + dy)], 4, 3), far)
     hinge = (hx - 8, hy + 6)
     lower = turn(box(hx + 20, hy + 12, 26, 5.5, 5), jaw * 32 + lift, *hinge)
     if jaw > 0:
-        a.add(turn(inter(poly([(hx - 8, hy + 6), (hx + 54, hy - 30), (hx + 54, hy + 40)]),
-                         ellipse(hx + 18, hy + 10, 30, 20)), lift * 0.5, *hinge), MOUTH)
+        a.part(poly([(hinge[0] - 2, hinge[1] + 1), turn_pt(hx + 44, hy + 8, lift, *hinge),
+                     turn_pt(hx + 42, hy + 8, jaw * 32 + lift, *hinge)], 2), MOUTH, line=LN)
     lx, ly = turn_pt(hx + 20, hy + 7, jaw * 32 + lift, *hinge)
     teeth(a, lx - 20, lx + 24, ly + 1, 4, 7, turn(rect(hx - 6, hy + 4, hx + 46, hy + 12), jaw * 32 + lift, *hinge),
           up=True)
-    lo = a.piece(lower, c)
+    a.piece(lower, c)
     upper = turn(box(hx + 16, hy - 4, 34, 14, 11, 4), lift, *hinge)
     ux, uy = turn_pt(hx + 18, hy + 9, lift, *hinge)
     teeth(a, ux - 22, ux + 26, uy, 4.5, 8, turn(rect(hx - 6, hy + 4, hx + 50, hy + 16), lift, *hinge))
@@ -802,7 +803,6 @@ def dinosaur(a, f):
     a.piece(path([(164 + dx, 110 + dy), (176 + dx, 118 + dy + arm), (180 + dx, 128 + dy + arm)], 4.5, 3), c)
     a.gloss(body, 0.25, 3)
     a.gloss(h, 0.25, 3)
-    del lo
 
 
 # ---------------------------------------------------------------- turtle
@@ -907,7 +907,7 @@ def goldfish(a, f):
     mouth_cut = poly([(36.5, 14), (40, 14 - 3.5 * g), (40, 14 + 3.5 * g)]) if g else None
     if g:
         body = cut(body, mouth_cut)
-    s = a.part(T(body), _grad_fish("#ffc04a", c, "#e0581e", 5.5, 22.5), line=LN)
+    a.part(T(body), _grad_fish("#ffc04a", c, "#e0581e", 5.5, 22.5), line=LN)
     for x in (18, 23):
         a.add(T(inter(arc(x, 14, 5, 0.8, -60, 60), body)), col("#e0581e"), 0.7)
     a.piece(T(turn(poly([(22, 17), (28, 21), (20, 22)], 0.6), b * 0.3 + 10 * math.sin(f.p + 1), 23, 18)), fin,
@@ -921,7 +921,6 @@ def goldfish(a, f):
     else:
         a.add(T(arc(35.5, 16, 1.8, 0.7, 100, 200)), INK)
     a.gloss(T(body), 0.45, 1.5)
-    del s
 
 
 def _grad_fish(top, mid, bottom, y0, y1):
@@ -953,14 +952,13 @@ def swordfish(a, f):
     rear = turn(ellipse(44, 28, 20, 9), b * 0.3, 58, 28)
     body = smooth(ellipse(64, 28, 30, 11.5), rear, 4)
     body = smooth(body, ellipse(88 + jab * 0.3, 27, 8, 5), 4)
-    s = a.part(T(body), _grad2(c), line=LN)
+    a.part(T(body), _grad2(c), line=LN)
     a.piece(T(turn(poly([(64, 34), (76, 44), (60, 42)], 1), b * 0.2 + 12 * math.sin(f.p + 1), 64, 36)), c,
             line=0.7)
     ex, ey = turn_pt(84, 24, tilt, cx, cy) if tilt else (84, 24)
     eye(a, ex, ey, 3.0, white=True, look=0.25)
     a.add(T(arc(88, 30, 3, 0.8, 100, 190)), INK)
     a.gloss(T(body), 0.42, 2)
-    del s
 
 
 def _grad2(c):
@@ -989,7 +987,7 @@ def shark(a, f):
     body = smooth(body, poly([(150, 34), (204, 46), (186, 58), (150, 60)]), 10)
     mouth = ellipse(174, 58, 20, 3 + g * 9)
     hinge = (156, 54)
-    s = a.part(T(body), _grad_shark(c), line=LN)
+    a.part(T(body), _grad_shark(c), line=LN)
     if g:
         a.add(T(inter(mouth, grow(body, 1))), MOUTH)
         teeth(a, 158, 192, 52, 4 + g, 7, T(grow(body, 1)))
@@ -1007,7 +1005,6 @@ def shark(a, f):
     ex, ey = turn_pt(170, 42, tilt, cx, cy) if tilt else (170, 42)
     eye(a, ex, ey, 3.4)
     a.gloss(T(body), 0.35, 3)
-    del s
 
 
 def _grad_shark(c):
@@ -1030,8 +1027,8 @@ def wing(sh, length, width, ang):
     shoulder."""
     x, y = sh
     s = union(ellipse(x - length * 0.45, y, length * 0.5, width),
-              *[ellipse(x - length * (0.78 + k * 0.09), y + width * (0.15 + k * 0.35), length * 0.22, width * 0.4, 8 + k * 10)
-                for k in range(3)])
+              *[ellipse(x - length * (0.78 + k * 0.09), y + width * (0.15 + k * 0.35), length * 0.22, width * 0.4,
+                        8 + k * 10) for k in range(3)])
     return turn(s, ang, x, y)
 
 
@@ -1096,7 +1093,7 @@ def chicken(a, f):
     sh = (27, 28 + dy)
     if fly:
         a.piece(wing((sh[0] + 2, sh[1] - 2), 22, 5.5, wa * 0.85 + 8), darken(white, 0.18))
-    tail = a.piece(poly([(6, 14 + dy), (16, 24 + dy), (12, 34 + dy)], 2), white, 0.05, 0.2)
+    a.piece(poly([(6, 14 + dy), (16, 24 + dy), (12, 34 + dy)], 2), white, 0.05, 0.2)
     draw_leg(f.p, yellow)
     body = a.piece(ellipse(27, 32 + dy, 15, 11.5), white, 0.05, 0.22)
     bob = (0, 1.5)[f.i % 2] if f.anim == "idle" else (1.2 * math.sin(f.p * 2) if walk else 0)
@@ -1113,14 +1110,14 @@ def chicken(a, f):
         a.piece(ellipse(25, 31 + dy, 8, 5.5, -10), col("#e6e6de"), 0.1, 0.2, line=0.7)
     a.gloss(body, 0.4, 1.5)
     a.gloss(head, 0.4, 1.2)
-    del tail
 
 
 # ---------------------------------------------------------------- bugs
 
 
-def bug_legs(a, f, hips, ground, length, r, c, far_c, stride, lift, fwd=1):
-    """Six legs in two tripods; the far side's legs are behind the body, drawn first by the caller."""
+def bug_legs(f, hips, ground, length, stride, lift):
+    """Where six legs go, in two tripods: (side, hip, foot) with side 0 the far side, which the caller
+    draws behind the body."""
     out = []
     for j, hx in enumerate(hips):
         for side in (0, 1):
@@ -1133,11 +1130,10 @@ def bug_legs(a, f, hips, ground, length, r, c, far_c, stride, lift, fwd=1):
 @animal("Ant", (22, 14), {"idle": 2, "walk": 4}, 0.06, {}, {"mouth": (19, 7), "feet": (11, 13)})
 def ant(a, f):
     c = col("#b8442a")
-    far = darken(c, 0.3)
     ground = 13.0
     walk = f.anim == "walk"
     a.ink = col("#3a140c")
-    legs_ = bug_legs(a, f, (8.5, 11, 13.5), ground, 6, 0.5, c, far, 1.4, 1.2)
+    legs_ = bug_legs(f, (8.5, 11, 13.5), ground, 6, 1.4, 1.2)
     for side, hip, foot in legs_:
         if side == 0:
             k = ((hip[0] + foot[0]) / 2, hip[1] - 1.2)
@@ -1165,7 +1161,7 @@ def ladybug(a, f):
     dark = col("#2a2e38")
     ground = 15.0
     walk = f.anim == "walk"
-    legs_ = bug_legs(a, f, (7, 11, 15), ground, 5, 0.5, dark, dark, 1.3, 1.0)
+    legs_ = bug_legs(f, (7, 11, 15), ground, 5, 1.3, 1.0)
     for side, hip, foot in legs_:
         if side == 0:
             a.add(path([hip, ((hip[0] + foot[0]) / 2, hip[1] - 0.8), foot], 0.5, 0.4), lighten(dark, 0.1))
