@@ -917,10 +917,14 @@ def goldfish(a, f):
         ex, ey = turn_pt(ex, ey, tilt, cx, cy)
     eye(a, ex, ey, 2.6, white=True, look=0.25)
     if g:
-        a.add(T(ellipse(35.5, 14, 1.4 * g + 0.3, 1.6 * g + 0.4)), MOUTH)
+        a.part(T(ellipse(36.2, 14, 1.3 * g + 0.4, 1.8 * g + 0.4)), MOUTH, line=0.6, sil=False)
     else:
         a.add(T(arc(35.5, 16, 1.8, 0.7, 100, 200)), INK)
     a.gloss(T(body), 0.45, 1.5)
+    if f.anim == "gasp" and f.i < 2:   # a drop of sweat: it wants its water back
+        x, y = (33.0, 4.5) if f.i == 0 else (34.5, 6.0)
+        drop = smooth(circle(x, y, 1.6), poly([(x, y - 3.5), (x + 1.4, y - 0.5), (x - 1.4, y - 0.5)]), 0.6)
+        a.part(drop, Vol("#bfe6ff", 0.3, 0.1), line=0.5, sil=False)
 
 
 def _grad_fish(top, mid, bottom, y0, y1):
