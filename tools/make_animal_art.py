@@ -58,8 +58,9 @@ class Frame:
 
 class Species:
     def __init__(self, key, size, anims, frame_time, states, points, draw, once=(), bite=None, folder=None,
-                 kind=None):
+                 kind=None, scale=1.0):
         self.key, self.size, self.anims, self.frame_time = key, size, anims, frame_time
+        self.scale = scale   # texels per drawing unit, where a drawing came out smaller than the animal
         self.states, self.points, self.draw, self.once, self.bite = states, points, draw, once, bite
         self.folder = folder or key
         self.kind = kind or key
@@ -514,7 +515,7 @@ def turn_pt(x, y, ang, cx, cy):
 
 
 @animal("Rhino", (208, 130), {"idle": 2, "walk": 4, "attack": 3}, 0.1, STATES_HUNTER,
-        {"mouth": (194, 82), "attack": (196, 78), "feet": (104, 124)}, once=("attack",), bite=1)
+        {"mouth": (194, 82), "attack": (196, 78), "feet": (104, 124)}, once=("attack",), bite=1, scale=1.08)
 def rhino(a, f):
     Rhino().draw(a, f)
 
@@ -657,7 +658,7 @@ def crocodile(a, f):
 
 
 @animal("Gorilla", (150, 160), {"idle": 2, "walk": 4, "attack": 3}, 0.1, STATES_HUNTER,
-        {"mouth": (124, 76), "attack": (126, 150), "feet": (70, 156)}, once=("attack",), bite=1)
+        {"mouth": (124, 76), "attack": (126, 150), "feet": (70, 156)}, once=("attack",), bite=1, scale=1.15)
 def gorilla(a, f):
     """Walks on its knuckles with the back sloping up to a hump over the shoulders; the attack rears
     up with both fists high and slams them down in front."""
@@ -1266,9 +1267,10 @@ def render_frame(job):
     sp = SPECIES[key]
     w, h = sp.size[0] + 2 * PAD, sp.size[1] + 2 * PAD
     a = Pic(w)
+    a.outline = 1.0 / sp.scale
     sp.draw(a, Frame(anim, i, sp.anims[anim]))
     shifted(a, PAD)
-    rows = a.render(w, h).rows()
+    rows = a.render(round(w * sp.scale), round(h * sp.scale)).rows()
     return key, anim, i, [row[::-1] for row in rows]
 
 
@@ -1292,11 +1294,13 @@ def trim(sp, frames):
     y0 = max(0, min(b[1] for b in boxes) - MARGIN)
     x1 = max(b[2] for b in boxes) + MARGIN
     y1 = max(b[3] for b in boxes) + MARGIN
-    full_w = sp.size[0] + 2 * PAD
-    cut = {k: [row[x0:x1] for row in rows[y0:y1]] for k, rows in frames.items()}
+    drawn_w = sp.size[0] + 2 * PAD
+    full_w = round(drawn_w * sp.scale)
+    k = full_w / drawn_w
+    cut = {key: [row[x0:x1] for row in rows[y0:y1]] for key, rows in frames.items()}
 
     def to_picture(x, y):
-        return [round(full_w - (x + PAD) - x0, 1), round(y + PAD - y0, 1)]
+        return [round(full_w - (x + PAD) * k - x0, 1), round((y + PAD) * k - y0, 1)]
 
     return cut, (x1 - x0, y1 - y0), to_picture
 
