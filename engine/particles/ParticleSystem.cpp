@@ -374,7 +374,9 @@ void ParticleSystem::Render(RenderContext& ctx) {
             continue;
         float size = SizeAt(p) * grow;
         Color color = ColorAt(p);
-        color.a = std::min(color.a * brighten, 1.0f);
+        // Just short of opaque: a draw that switches a picture's alpha tint off and the next that switches it
+        // on again make the software renderer rebuild (and allocate) the picture's blit each time.
+        color.a = std::min(color.a * brighten, 254.0f / 255.0f);
         ctx.DrawQuad(local ? Point(world, p.position) : p.position, {size, size}, p.rotation + turn, color,
                      sprite);
     }
