@@ -62,9 +62,10 @@ void DrawShare::Join(ParticleSystem& ps) {
 }
 
 void DrawShare::Leave(ParticleSystem& ps) {
-    Registry& r = Get();
     const int i = ps.drawShareIndex_;
-    if (i < 0 || i >= static_cast<int>(r.members.size()) || r.members[static_cast<size_t>(i)] != &ps) return;
+    if (i < 0) return;  // most systems never join
+    Registry& r = Get();
+    if (i >= static_cast<int>(r.members.size()) || r.members[static_cast<size_t>(i)] != &ps) return;
     r.members[static_cast<size_t>(i)] = r.members.back();
     r.members[static_cast<size_t>(i)]->drawShareIndex_ = i;
     r.members.pop_back();

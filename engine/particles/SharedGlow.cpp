@@ -57,10 +57,7 @@ SharedGlow::SharedGlow() {
 }
 
 SharedGlow::~SharedGlow() {
-    SharedGlowRegistry& r = SharedGlowRegistry::Get();
-    if (index_ >= 0 && index_ < static_cast<int>(r.members.size()) &&
-        r.members[static_cast<size_t>(index_)] == this)
-        OnDisable();
+    LeaveRegistry();
 }
 
 void SharedGlow::OnCreate() {
@@ -81,10 +78,15 @@ void SharedGlow::OnEnable() {
 
 void SharedGlow::OnDisable() {
     Renderable::OnDisable();
-    SharedGlowRegistry& r = SharedGlowRegistry::Get();
+    LeaveRegistry();
+}
+
+void SharedGlow::LeaveRegistry() {
     const int i = index_;
+    if (i < 0) return;
     index_ = -1;
-    if (i < 0 || i >= static_cast<int>(r.members.size()) || r.members[static_cast<size_t>(i)] != this) return;
+    SharedGlowRegistry& r = SharedGlowRegistry::Get();
+    if (i >= static_cast<int>(r.members.size()) || r.members[static_cast<size_t>(i)] != this) return;
     r.members[static_cast<size_t>(i)] = r.members.back();
     r.members[static_cast<size_t>(i)]->index_ = i;
     r.members.pop_back();

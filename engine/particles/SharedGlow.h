@@ -44,6 +44,7 @@ public:
 
 private:
     friend struct SharedGlowRegistry;
+    void LeaveRegistry();
     ParticleSystem* source_ = nullptr;
     int index_ = -1;  // place in the registry, -1 when not in it
 };
