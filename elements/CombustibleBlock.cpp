@@ -26,6 +26,12 @@ void SpawnAsh(engine::Vec3 at) {
 
 }  // namespace
 
+void CombustibleBlock::OnCreate() {
+    BaseDotElement::OnCreate();
+    // Room for the flame that may ride on it: a block catching fire allocates nothing.
+    transform().ReserveChildren(transform().childCount() + 1);
+}
+
 void CombustibleBlock::OnEnable() {
     BaseDotElement::OnEnable();
     isFiring = false;

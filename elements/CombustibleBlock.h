@@ -18,6 +18,7 @@ public:
     // The flame burning for this block: nullptr once it went back to the pool (or was never lit).
     FireElement* Flame() const;
 
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;

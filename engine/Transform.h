@@ -29,6 +29,8 @@ public:
     const std::vector<Transform*>& children() const { return children_; }
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int i) const { return children_[static_cast<size_t>(i)]; }
+    // Room for `count` children, so that parenting that many later allocates nothing.
+    void ReserveChildren(int count) { children_.reserve(count > 0 ? static_cast<size_t>(count) : 0); }
     int GetSiblingIndex() const;
     // Direct child by exact name, or nullptr.
     Transform* Find(const char* name) const;

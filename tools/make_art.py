@@ -532,8 +532,9 @@ def brazier():
 
 
 def flame_particle():
-    """White soft tongue, rounder at the bottom; the particle colours make it fire."""
-    n = 32
+    """White soft tongue, rounder at the bottom; the particle colours make it fire. Larger than the flames
+    are drawn at most zooms: a tinted particle drawn texel for pixel is copied, which breaks the batch."""
+    n = 64
     img = canvas(n, n)
     c = (n - 1) / 2.0
     for y in range(n):
@@ -549,13 +550,14 @@ def flame_particle():
 
 
 def smoke_particle():
-    n = 32
+    """A grey puff, 64 texels for the same reason as the flame's."""
+    n = 64
     img = canvas(n, n)
     c = (n - 1) / 2.0
     for y in range(n):
         for x in range(n):
             d = math.hypot(x - c, y - c) / (n / 2.0)
-            d += (noise(x // 3, y // 3, 141) - 0.5) * 0.3
+            d += (noise(x // 6, y // 6, 141) - 0.5) * 0.3
             if d < 1:
                 img[y][x] = (255, 255, 255, 240 * (1 - d) ** 1.3)  # dense enough to show on a pale sky
     return img
@@ -737,9 +739,9 @@ def pictures():
         ("DotElements/freezeZone", freeze_zone(), 64 / 1.2),
         ("DotElements/infernoFire", brazier(), 24 / 0.3),
         ("DotElements/fire", soft_disc(16, hexc("#ffb347"), 230, 1.2), 16 / 0.1),
-        ("Effects/flame", flame_particle(), 32),
+        ("Effects/flame", flame_particle(), 64),
         ("Effects/glow", soft_disc(32, hexc("#ffffff"), 255, 2.2), 32),
-        ("Effects/smoke", smoke_particle(), 32),
+        ("Effects/smoke", smoke_particle(), 64),
         ("Effects/frost", frost_particle(), 16),
         ("Effects/snowflake", snowflake_particle(), 16),
     ]

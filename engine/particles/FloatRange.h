@@ -9,7 +9,8 @@ struct FloatRange {
     constexpr FloatRange() = default;
     constexpr FloatRange(float value) : min(value), max(value) {}  // NOLINT: a constant converts
     constexpr FloatRange(float lo, float hi) : min(lo), max(hi) {}
-    float Pick() const { return min == max ? min : Random::Range(min, max); }
+    float Pick() const { return Pick(Random::stream()); }
+    float Pick(RandomStream& from) const { return min == max ? min : from.Range(min, max); }
     constexpr bool operator==(const FloatRange&) const = default;
 };
 

@@ -40,7 +40,9 @@ Vec2 Turn(Vec2 v, float degrees) {
 ParticleSystem::ParticleSystem() {
     wantsUpdate_ = wantsLateUpdate_ = false;
 }
-ParticleSystem::~ParticleSystem() = default;
+ParticleSystem::~ParticleSystem() {
+    DrawShare::Leave(*this);
+}
 
 void ParticleSystem::OnCreate() {
     if (!sprite) sprite = Resources::LoadSprite("builtin/circle");
@@ -49,11 +51,13 @@ void ParticleSystem::OnCreate() {
 
 void ParticleSystem::OnEnable() {
     Renderable::OnEnable();
+    if (drawShare.group >= 0) DrawShare::Join(*this);
     if (playOnAwake) PlaySelf();
 }
 
 void ParticleSystem::OnDisable() {
     Renderable::OnDisable();
+    DrawShare::Leave(*this);
     // A reused object starts clean; no stopped callback for an effect cut short.
     count_ = 0;
     isPlaying_ = isEmitting_ = isPaused_ = isAwaitingStop_ = false;
@@ -144,30 +148,31 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::EmitOne(const Affine& world) {
     if (count_ >= static_cast<int>(particles_.size())) return;
+    RandomStream& rng = isCosmetic ? CosmeticRandom::stream() : Random::stream();
+    RandomStream& look = CosmeticRandom::stream();
     // The shape, in object space: a position and a direction around the up axis.
     Vec2 pos{}, dir{0, 1};
     switch (shape.type) {
         case ShapeType::Cone: {
-            float u = Random::Range(-1.0f, 1.0f);
+            float u = rng.Range(-1.0f, 1.0f);
             pos = {u * shape.radius, 0};
             dir = Turn({0, 1}, -u * shape.angle);  // leaning out on the side it starts from
             break;
         }
         case ShapeType::Circle: {
-            dir = Turn({0, 1}, Random::Range(-0.5f, 0.5f) * shape.arc);
-            pos = dir * (shape.radius * std::sqrt(Random::Value()));
+            dir = Turn({0, 1}, rng.Range(-0.5f, 0.5f) * shape.arc);
+            pos = dir * (shape.radius * std::sqrt(rng.Value()));
             break;
         }
         case ShapeType::Box:
-            pos = {Random::Range(-0.5f, 0.5f) * shape.boxSize.x,
-                   Random::Range(-0.5f, 0.5f) * shape.boxSize.y};
+            pos = {rng.Range(-0.5f, 0.5f) * shape.boxSize.x, rng.Range(-0.5f, 0.5f) * shape.boxSize.y};
             break;
         case ShapeType::Edge:
-            pos = {Random::Range(-0.5f, 0.5f) * shape.length, 0};
+            pos = {rng.Range(-0.5f, 0.5f) * shape.length, 0};
             break;
     }
     Particle& p = particles_[static_cast<size_t>(count_++)];
-    float speed = startSpeed.Pick();
+    float speed = startSpeed.Pick(rng);
     if (simulationSpace == SimulationSpace::World) {
         p.position = Point(world, pos);
         p.velocity = Direction(world, dir).Normalized() * speed;
@@ -175,10 +180,11 @@ void ParticleSystem::EmitOne(const Affine& world) {
         p.position = pos;
         p.velocity = dir * speed;
     }
-    p.lifetime = p.remaining = startLifetime.Pick();
-    p.size = startSize.Pick();
-    p.rotation = startRotation.Pick();
-    p.color = Color::Lerp(startColorA, startColorB, startColorA == startColorB ? 0.0f : Random::Value());
+    p.lifetime = p.remaining = startLifetime.Pick(rng);
+    p.size = startSize.Pick(rng);  // the size is the collision radius too
+    p.rotation = startRotation.Pick(look);
+    p.color = Color::Lerp(startColorA, startColorB, startColorA == startColorB ? 0.0f : look.Value());
+    p.drawKey = look.Value();
 }
 
 void ParticleSystem::Emission(float dt, const Affine& world) {
@@ -355,11 +361,24 @@ void ParticleSystem::Render(RenderContext& ctx) {
     const Affine& world = transform().localToWorld();
     float turn = local ? transform().eulerAngles().z : 0;
     ctx.SetBlendMode(blendMode);
+    const float share = DrawShare::Fraction(*this);
+    const float grow = DrawShare::Growth(*this, share);
+    const float brighten = DrawShare::Brightening(*this, share, grow);
     for (int i = 0; i < count_; ++i) {
         const Particle& p = particles_[static_cast<size_t>(i)];
-        float size = SizeAt(p);
-        ctx.DrawQuad(local ? Point(world, p.position) : p.position, {size, size}, p.rotation + turn,
-                     ColorAt(p), sprite);
+        // A shared system draws its young particles first: they are the big bright body of the effect, the
+        // old ones its thinning edge. Over a uniform spread of ages the share drawn is still `share`; and as
+        // a particle ages it only ever drops out, never blinks back.
+        if (share < 1 &&
+            p.drawKey >= share * 2 * (p.lifetime > 0 ? mathf::Clamp01(p.remaining / p.lifetime) : 0))
+            continue;
+        float size = SizeAt(p) * grow;
+        Color color = ColorAt(p);
+        // Just short of opaque: a draw that switches a picture's alpha tint off and the next that switches it
+        // on again make the software renderer rebuild (and allocate) the picture's blit each time.
+        color.a = std::min(color.a * brighten, 254.0f / 255.0f);
+        ctx.DrawQuad(local ? Point(world, p.position) : p.position, {size, size}, p.rotation + turn, color,
+                     sprite);
     }
 }
 
@@ -372,7 +391,8 @@ Rect ParticleSystem::worldBounds() const {
     for (int i = 0; i < count_; ++i) {
         const Particle& p = particles_[static_cast<size_t>(i)];
         Vec2 c = local ? Point(world, p.position) : p.position;
-        float h = SizeAt(p) * 0.7072f;  // half the diagonal: any rotation fits
+        float h =
+            SizeAt(p) * std::max(drawShare.grow, 1.0f) * 0.7072f;  // half the diagonal: any rotation fits
         r.min = {std::min(r.min.x, c.x - h), std::min(r.min.y, c.y - h)};
         r.max = {std::max(r.max.x, c.x + h), std::max(r.max.y, c.y + h)};
     }

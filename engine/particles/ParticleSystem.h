@@ -14,10 +14,16 @@
 //
 // Particles draw with `blendMode`: Alpha covers what lies beneath; Additive adds colour times alpha to it,
 // so overlapping particles brighten each other (flames, sparks, glows).
+//
+// Picks that only change the look (turn, tint, which particles a crowded cell draws) come from
+// CosmeticRandom; a `cosmetic` system, one that never touches the world, takes every pick from there, so
+// retuning it leaves the game's random source, and so the world, as it was. A system of a `drawShare`
+// group draws only its share of its particles where many of the group crowd together (see DrawShare).
 #include <cstdint>
 #include <vector>
 
 #include "engine/ObjectId.h"
+#include "engine/particles/DrawShare.h"
 #include "engine/particles/FloatRange.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Renderable.h"
@@ -58,7 +64,8 @@ public:
         float rotation;           // degrees
         float size;               // start size
         float lifetime, remaining;
-        Color color;  // start colour
+        Color color;    // start colour
+        float drawKey;  // [0, 1]: drawn while it is under the cell's share
     };
 
     ParticleSystem();
@@ -82,6 +89,8 @@ public:
     CollisionModule collision;
     const Sprite* sprite = nullptr;  // builtin/circle by default
     BlendMode blendMode = BlendMode::Alpha;
+    bool isCosmetic = false;  // only looks: every pick from CosmeticRandom
+    DrawShareRule drawShare;
 
     float startLifetimeConstant() const { return startLifetime.max; }
 
@@ -115,6 +124,7 @@ public:
     void Simulate(float dt);
 
 private:
+    friend class DrawShare;
     enum class Cascade { Play, Stop, StopClear, Pause, Clear };
     void Apply(Cascade what, bool withChildren);
     void ApplyToChildren(const Transform& parent, Cascade what);
@@ -144,6 +154,7 @@ private:
     size_t nextBurst_ = 0;
     bool isPlaying_ = false, isEmitting_ = false, isPaused_ = false;
     bool isAwaitingStop_ = false;  // the stopped callback is owed for this play
+    int drawShareIndex_ = -1;      // place in DrawShare's registry, -1 when not in it
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Layers.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/particles/SharedGlow.h"
 
 namespace engine {
 
@@ -203,7 +204,7 @@ void ReadSpace(PS& ps, const FieldValue& v) {
         v.Warn("expected \"World\" or \"Local\"");
 }
 
-void ReadBlendMode(PS& ps, const FieldValue& v) {
+void ReadBlendMode(BlendMode& out, const FieldValue& v) {
     static constexpr struct {
         const char* name;
         BlendMode mode;
@@ -212,10 +213,40 @@ void ReadBlendMode(PS& ps, const FieldValue& v) {
     const json& j = v.json();
     for (auto& m : MODES)
         if (j == m.name) {
-            ps.blendMode = m.mode;
+            out = m.mode;
             return;
         }
     v.Warn("expected \"Alpha\", \"Additive\" or \"Multiply\"");
+}
+
+void ReadDrawShare(PS& ps, const FieldValue& v) {
+    DrawShareRule rule;
+    std::string group;
+    ForEachKey(v, [&](const std::string& key, const FieldValue& sub) {
+        if (key == "group")
+            sub.Read(group);
+        else if (key == "cell")
+            sub.Read(rule.cell);
+        else if (key == "perCell")
+            sub.Read(rule.perCell);
+        else if (key == "grow")
+            sub.Read(rule.grow);
+        else if (key == "brighten")
+            sub.Read(rule.brighten);
+        else
+            return false;
+        return true;
+    });
+    if (group.empty()) return v.Warn("a draw share needs a group name");
+    if (!(rule.cell >= 0.01f && rule.cell <= 1000.0f))
+        return v.Warn("a draw share's cell is 0.01 to 1000 units");
+    if (rule.perCell < 1) return v.Warn("a draw share draws at least one particle per cell");
+    if (!(rule.grow >= 1.0f && rule.grow <= 4.0f)) return v.Warn("a draw share grows particles 1 to 4 times");
+    if (!(rule.brighten >= 1.0f && rule.brighten <= 16.0f))
+        return v.Warn("a draw share brightens particles 1 to 16 times");
+    rule.group = DrawShare::GroupId(group);
+    if (rule.group < 0) return v.Warn("too many draw share groups");
+    ps.drawShare = rule;
 }
 
 }  // namespace
@@ -258,9 +289,34 @@ void RegisterParticlesComponents() {
         .Setter("shape", ReadShape)
         .Setter("collision", ReadCollision)
         .Field("sprite", &PS::sprite)
-        .Setter("blendMode", ReadBlendMode)
+        .Setter("blendMode", [](PS& ps, const FieldValue& v) { ReadBlendMode(ps.blendMode, v); })
+        .Field("cosmetic", &PS::isCosmetic)
+        .Setter("drawShare", ReadDrawShare)
         .Setter("sortingOrder", [](PS& ps, const FieldValue& v) { v.Read(ps.sortingOrder); })
         .Setter("sortingLayer", [](PS& ps, const FieldValue& v) { Renderable::ReadSortingLayer(ps, v); });
+
+    using G = SharedGlow;
+    ComponentRegistry::Get()
+        .Add<G>("SharedGlow")
+        .Field("sprite", &G::sprite)
+        .Field("color", &G::color)
+        .Field("size", &G::size)
+        .Field("maxSize", &G::maxSize)
+        .Setter("cell",
+                [](G& g, const FieldValue& v) {
+                    float c = g.cell;
+                    v.Read(c);
+                    if (c >= 0.01f && c <= 1000.0f)
+                        g.cell = c;
+                    else
+                        v.Warn("expected a cell of 0.01 to 1000 units");
+                })
+        .Field("massAlpha", &G::massAlpha)
+        .Field("flicker", &G::flicker)
+        .Field("fullAt", &G::fullAt)
+        .Setter("blendMode", [](G& g, const FieldValue& v) { ReadBlendMode(g.blendMode, v); })
+        .Setter("sortingOrder", [](G& g, const FieldValue& v) { v.Read(g.sortingOrder); })
+        .Setter("sortingLayer", [](G& g, const FieldValue& v) { Renderable::ReadSortingLayer(g, v); });
 }
 
 }  // namespace engine

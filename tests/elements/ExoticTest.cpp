@@ -18,6 +18,7 @@
 #include "elements/BlackHoleElement.h"
 #include "elements/BreakObject.h"
 #include "elements/CoalElement.h"
+#include "elements/FireElement.h"
 #include "elements/PlasmaElement.h"
 #include "elements/SawDustElement.h"
 #include "elements/ThunderElement.h"
@@ -328,8 +329,9 @@ TEST_F(ExoticTest, AFlameOrAcidRemovesAVirus) {
         auto* v = SpawnAs<VirusElement>(T::Virus, {0, 1});
         ASSERT_NE(v, nullptr);
         v->Freeze(false);  // so it stays where the killer comes
+        // A flame burning on, so that one of its particles flies the virus's way in time.
         if (killer == T::Fire)
-            FlameAbove({0, 1});
+            FlameAbove({0, 1})->GetComponent<FireElement>()->Fire(-1);
         else
             Spawn(T::Acid, {0, 1.15f});
         EXPECT_GT(WaitUntil([&] { return !v->gameObject().activeSelf(); }, 2), 0) << static_cast<int>(killer);

@@ -191,11 +191,20 @@ TEST_F(GrowthTest, ABurningFlowerGoesAfterItsTimeAndTheSelfRenewingOneGrowsBackU
     const float burn = flower->cntDelayfiring;
     Wait(0.3f);
     EXPECT_GT(Live(T::Fire).size(), 3u) << "its fire points put out flames";
-    ASSERT_GT(WaitUntil([&] { return !flower->gameObject().activeSelf(); }, burn + 1), 0);
+    // Where it burns out: it may sink while it burns.
+    Vec2 last = at;
+    ASSERT_GT(WaitUntil(
+                  [&] {
+                      if (!flower->gameObject().activeSelf()) return true;
+                      last = flower->transform().position().xy();
+                      return false;
+                  },
+                  burn + 1),
+              0);
     const float back = WaitUntil([&] { return !Live(T::FlowerAutoRespawn).empty(); }, burn + 3);
     EXPECT_NEAR(back, burn + 1, 0.1f);
     ASSERT_EQ(Live(T::FlowerAutoRespawn).size(), 1u);
-    EXPECT_LT((Live(T::FlowerAutoRespawn)[0]->transform().position().xy() - at).Length(), 0.05f);
+    EXPECT_LT((Live(T::FlowerAutoRespawn)[0]->transform().position().xy() - last).Length(), 0.05f);
 
     // Burnt again and the world cleared before it is due: the cleared world stays empty.
     auto* again = static_cast<FlowerAutoRespawnElement*>(Live(T::FlowerAutoRespawn)[0]);
