@@ -72,7 +72,9 @@ void BodyPartController::TakeDamage(float _damage) {
     PrefabsMgr* prefabs = GameMgr::instance ? GameMgr::instance->prefabsMgr.get() : nullptr;
     if (const engine::Prefab* chips = prefabs ? prefabs->GetPrefab(PrefabName::PartialEffect) : nullptr) {
         if (GameObject* fx = engine::ObjectPool::Spawn(*chips, transform().position(), {})) {
-            std::vector<engine::ParticleSystem*> systems;
+            // Reused between hits: a shot that wounds allocates nothing.
+            static std::vector<engine::ParticleSystem*> systems;
+            systems.clear();
             fx->GetComponentsInChildren(systems, true);
             for (engine::ParticleSystem* ps : systems) ps->startColorA = ps->startColorB = colorPartial;
         }

@@ -75,6 +75,16 @@ void ObjectPool::Warm(const Prefab& prefab, size_t count) {
     }
 }
 
+size_t ObjectPool::MadeCount(const Prefab& prefab) {
+    return PoolOf(Get().pools_, prefab).serial - 1;
+}
+
+void ObjectPool::WarmTotal(const Prefab& prefab, size_t total) {
+    PoolMarker& pool = PoolOf(Get().pools_, prefab);
+    const size_t made = pool.serial - 1;
+    if (made < total) Warm(prefab, pool.free.size() + (total - made));
+}
+
 GameObject* ObjectPool::Spawn(const Prefab& prefab, Vec3 position, Quat rotation) {
     PoolMarker& pool = PoolOf(Get().pools_, prefab);
     GameObject* obj = nullptr;

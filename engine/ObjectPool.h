@@ -37,6 +37,11 @@ public:
     // Makes objects of the template up to `count` waiting in its pool (inactive, never run), so play
     // up to that many at once builds none; they are handed out in the order they were made.
     static void Warm(const Prefab& prefab, size_t count);
+    // Makes objects of the template, waiting in its pool, until it has made `total` in all (live
+    // and waiting): users that each bring their own share of a shared template call this.
+    static void WarmTotal(const Prefab& prefab, size_t total);
+    // How many objects the template's pool has made, live and waiting.
+    static size_t MadeCount(const Prefab& prefab);
 
     const PoolMarker* Find(const Prefab& prefab) const;
     void Clear();

@@ -1,5 +1,7 @@
 #include "weapons/BaseGunController.h"
 
+#include <algorithm>
+
 #include "core/GameMgr.h"
 #include "core/IBullet.h"
 #include "core/IWorldRegistry.h"
@@ -21,12 +23,19 @@ void BaseGunController::OnCreate() {
 }
 
 void BaseGunController::WarmShots(const engine::Prefab* shot) {
-    // Shots, flashes and sparks come from their pools: make a gun's worth before the first burst.
-    if (shot) engine::ObjectPool::Warm(*shot, WARM_SHOTS);
-    if (flashPrefab) engine::ObjectPool::Warm(*flashPrefab, WARM_SHOTS / 2);
+    // Shots, flashes and sparks come from pools shared by every gun: each gun made brings its share,
+    // so a world of many guns firing at once still builds none mid-play. Shots never outnumber the
+    // projectile limit, and neither do the sparks they leave.
+    auto share = [](const engine::Prefab& prefab, size_t count, size_t cap) {
+        const size_t made = engine::ObjectPool::MadeCount(prefab);
+        engine::ObjectPool::WarmTotal(prefab, std::min(made + count, std::max(made, cap)));
+    };
+    const size_t cap = static_cast<size_t>(ProjectileMgr::MAX_LIVE);
+    if (shot) share(*shot, WARM_SHOTS, cap);
+    if (flashPrefab) share(*flashPrefab, FLASH_SHARE, cap);
     if (PrefabsMgr* prefabs = GameMgr::instance ? GameMgr::instance->prefabsMgr.get() : nullptr)
         if (const engine::Prefab* spark = prefabs->GetPrefab(PrefabName::SparkEffect))
-            engine::ObjectPool::Warm(*spark, WARM_SHOTS);
+            share(*spark, WARM_SHOTS / 2, cap);
 }
 
 void BaseGunController::Hold() {
@@ -51,8 +60,10 @@ void BaseGunController::PlayFlash() {
     if (muzzleFlash) muzzleFlash->Play();
     // The pooled flash lives in the world, not in the hand: a particle effect riding below the
     // hand's bodies upsets the holder's balance.
+    // It waits to be played, and goes back to its pool when it stops: an unplayed one stays out.
     if (flashPrefab && trHeadGun)
-        engine::ObjectPool::Spawn(*flashPrefab, trHeadGun->position(), ShotRotation());
+        if (engine::GameObject* fx = engine::ObjectPool::Spawn(*flashPrefab, trHeadGun->position(), ShotRotation()))
+            if (auto* ps = fx->GetComponent<engine::ParticleSystem>()) ps->Play();
 }
 
 void BaseGunController::SpawnShot(const engine::Prefab* prefab, bool withFlash) {

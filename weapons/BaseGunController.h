@@ -35,6 +35,8 @@ public:
 
 protected:
     static constexpr size_t WARM_SHOTS = 24;
+    // A flash is gone in a few frames, but a rapid gun has a few alive at once.
+    static constexpr size_t FLASH_SHARE = 4;
     // Fills the pools of this gun's shot, its flash and the impact spark.
     void WarmShots(const engine::Prefab* shot);
 };

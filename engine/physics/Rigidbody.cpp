@@ -14,6 +14,8 @@ namespace engine {
 
 namespace {
 constexpr float S = PHYSICS_SCALE;
+// The radius, in world units, of the disc a body with no shape turns as.
+constexpr float NO_SHAPE_RADIUS = 0.05f;
 
 b2Vec2 ToB2(Vec2 v) {
     return {v.x * S, v.y * S};
@@ -148,8 +150,16 @@ void Rigidbody::ApplyMass() {
     float f = md.mass > 0 ? m / md.mass : 1;
     centralI *= f;
     md.mass = m;
-    // A body without area (edges only, zero density) gets no rotational inertia: it does not turn.
-    md.I = centralI > 1e-9f ? centralI + m * c2 : 0;
+    if (!body_->GetFixtureList()) {
+        // A body with no shape at all (a joint's go-between, a hand's grip) turns as a small disc:
+        // with no inertia nothing could stop a spin given to it, and its joints would drag their
+        // bodies round with it.
+        md.center.SetZero();
+        md.I = 0.5f * m * (NO_SHAPE_RADIUS * S) * (NO_SHAPE_RADIUS * S);
+    } else {
+        // A body without area (edges only, zero density) gets no rotational inertia: it does not turn.
+        md.I = centralI > 1e-9f ? centralI + m * c2 : 0;
+    }
     body_->SetMassData(&md);
 }
 

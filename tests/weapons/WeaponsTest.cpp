@@ -136,6 +136,21 @@ TEST_F(WeaponsTest, AFrozenHolderHoldsItsFireAndAThawedOneFiresAgain) {
     EXPECT_EQ(shots, 0) << "weightless, it does not fire either";
 }
 
+TEST_F(WeaponsTest, ARapidGunsFlashesGoBackToTheirPoolSoFiringOnBuildsNone) {
+    HumanController* h = StandingHuman(T::Human1, 0);
+    ASSERT_NE(h, nullptr);
+    BaseGunController* gun = Gun(T::GatlingGun, {0.3f, dust->minBoundGrid.y + 0.2f});
+    ASSERT_TRUE(gun && gun->flashPrefab);
+    const engine::Prefab& flash = *gun->flashPrefab;
+    const size_t warmed = engine::ObjectPool::MadeCount(flash);
+    EXPECT_GT(warmed, 0u) << "a gun fills its flash pool when made";
+    for (int i = 0; i < 3 * static_cast<int>(warmed); ++i) {
+        gun->PlayFlash();
+        Wait(0.1f);
+    }
+    EXPECT_EQ(engine::ObjectPool::MadeCount(flash), warmed) << "each flash is played and handed back";
+}
+
 TEST_F(WeaponsTest, ADyingHolderLetsTheGunFallLooseForTheNextHand) {
     HumanController* h = StandingHuman(T::Human1, 0);
     ASSERT_NE(h, nullptr);

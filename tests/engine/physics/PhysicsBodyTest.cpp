@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "engine/ObjectPool.h"
@@ -220,6 +221,40 @@ TEST_F(PhysicsBodyTest, HingeLimitsAndMotor) {
     EXPECT_FALSE(hinge->isConnected()) << "joints are made at the start of the next step";
     Steps(1);
     EXPECT_TRUE(hinge->isConnected());
+}
+
+TEST_F(PhysicsBodyTest, ASpunShapelessBodyIsStoppedByItsHingeLimitsAndLeavesItsPartnerHanging) {
+    // A light hand hanging from the world, and below it a grip with no shape of its own on a
+    // limited hinge, given a fast spin now and then as a walker's held weapon is.
+    GameObject* hand = Body("hand", {0, 0});
+    hand->AddComponent<BoxCollider>()->SetSize({0.11f, 0.32f});
+    hand->GetComponent<Rigidbody>()->SetMass(0.1f);
+    hand->AddComponent<HingeJoint>()->anchor = {0, 0.14f};
+    hand->SetActive(true);
+    GameObject* grip = Body("grip", {0.02f, -0.12f});
+    auto* gripBody = grip->GetComponent<Rigidbody>();
+    gripBody->SetMass(0.02f);
+    gripBody->SetAngularDrag(2);
+    auto* hinge = grip->AddComponent<HingeJoint>();
+    hinge->connectedBody = hand->GetComponent<Rigidbody>();
+    hinge->useLimits = true;
+    hinge->lowerAngle = -50;
+    hinge->upperAngle = 50;
+    grip->SetActive(true);
+    Steps(1);
+    ASSERT_TRUE(hinge->isConnected());
+
+    float worstHandSpeed = 0, worstGripAngle = 0;
+    for (int spin = 0; spin < 4; ++spin) {
+        gripBody->SetAngularVelocity(spin % 2 ? -399 : 399);
+        for (int i = 0; i < 40; ++i) {
+            Steps(1);
+            worstHandSpeed = std::max(worstHandSpeed, std::fabs(hand->GetComponent<Rigidbody>()->angularVelocity()));
+            worstGripAngle = std::max(worstGripAngle, std::fabs(hinge->jointAngle()));
+        }
+    }
+    EXPECT_LT(worstGripAngle, 60) << "the limits stop the grip's spin";
+    EXPECT_LT(worstHandSpeed, 90) << "the hand is nudged, not swung round by the grip";
 }
 
 TEST_F(PhysicsBodyTest, PartsOfAReusedTemplateAreJoinedAgain) {
