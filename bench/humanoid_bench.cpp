@@ -65,113 +65,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "world/OmbricDustMgr.h"
-
-// ---- heap allocations, counted at malloc --------------------------------------------------------
-// This executable replaces malloc and its kin (so every library's allocations are seen) and operator
-// new; each replacement hands the request to the C library's allocator and only counts it.
-
-extern "C" {
-void* __libc_malloc(size_t size);
-void* __libc_calloc(size_t count, size_t size);
-void* __libc_realloc(void* p, size_t size);
-void* __libc_memalign(size_t alignment, size_t size);
-void __libc_free(void* p);
-}
-
-namespace {
-constinit std::atomic<long> mallocs{0};
-void CountMalloc() {
-    mallocs.fetch_add(1, std::memory_order_relaxed);
-}
-}  // namespace
-
-extern "C" {
-void* malloc(size_t size) noexcept {
-    CountMalloc();
-    return __libc_malloc(size);
-}
-void* calloc(size_t count, size_t size) noexcept {
-    CountMalloc();
-    return __libc_calloc(count, size);
-}
-void* realloc(void* p, size_t size) noexcept {
-    if (size) CountMalloc();  // growing or moving a block is heap work like a fresh one
-    return __libc_realloc(p, size);
-}
-void free(void* p) noexcept {
-    __libc_free(p);
-}
-void* memalign(size_t alignment, size_t size) noexcept {
-    CountMalloc();
-    return __libc_memalign(alignment, size);
-}
-void* aligned_alloc(size_t alignment, size_t size) noexcept {
-    CountMalloc();
-    return __libc_memalign(alignment, size);
-}
-int posix_memalign(void** out, size_t alignment, size_t size) noexcept {
-    if (alignment < sizeof(void*) || (alignment & (alignment - 1))) return EINVAL;
-    CountMalloc();
-    void* p = __libc_memalign(alignment, size);
-    if (!p && size) return ENOMEM;
-    *out = p;
-    return 0;
-}
-}
-
-namespace {
-void* New(std::size_t n) {
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* NewAligned(std::size_t n, std::align_val_t a) {
-    if (void* p = memalign(static_cast<size_t>(a), n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t n) {
-    return New(n);
-}
-void* operator new[](std::size_t n) {
-    return New(n);
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-    return std::malloc(n ? n : 1);
-}
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
-    return std::malloc(n ? n : 1);
-}
-void* operator new(std::size_t n, std::align_val_t a) {
-    return NewAligned(n, a);
-}
-void* operator new[](std::size_t n, std::align_val_t a) {
-    return NewAligned(n, a);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
+#include "bench/heap/HeapCounter.h"
 
 namespace {
 
@@ -481,15 +375,7 @@ private:
 };
 
 long Mallocs() {
-    return mallocs.load(std::memory_order_relaxed);
-}
-
-// Whether allocations made inside the C library reach the counter (strdup allocates there).
-bool SeesLibraryMallocs() {
-    const long before = Mallocs();
-    char* copy = strdup("counted");
-    std::free(copy);
-    return Mallocs() > before;
+    return HeapCounter::Now().mallocs;
 }
 
 // Runs one configuration in this process and prints its line. Returns the exit code.
@@ -584,7 +470,7 @@ int Measure(const Config& config, int frames) {
                 {"bareJoints", bare.jointsCopied()},
                 {"bareJointsSkipped", bare.jointsSkipped()},
                 {"bareAwakeAtEnd", bare.AwakeBodies()},
-                {"isMallocCounted", SeesLibraryMallocs()}};
+                {"isMallocCounted", HeapCounter::SeesLibraryMallocs()}};
             std::puts(line.dump().c_str());
             std::fflush(stdout);
         }

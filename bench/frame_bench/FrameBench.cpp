@@ -25,7 +25,7 @@
 #include "app/App.h"
 #include "app/Options.h"
 #include "app/StateReport.h"
-#include "bench/frame_bench/HeapCounter.h"
+#include "bench/heap/HeapCounter.h"
 #include "engine/Engine.h"
 #include "engine/FrameTimes.h"
 
