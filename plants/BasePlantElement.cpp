@@ -70,6 +70,15 @@ void BasePlantElement::OnCollisionEnter(const engine::Collision& collision) {
     PlantBaseReaction(collision);
 }
 
+void BasePlantElement::PlantParticleReaction(engine::GameObject& other) {
+    if (other.CompareTag(Tags::ElementTag_Ice))
+        Freeze(true);
+    else if (other.CompareTag(Tags::ElementTag_Fire))
+        Fire(-1);
+    else if (other.CompareTag(Tags::ElementTag_Toxic))
+        Toxic();
+}
+
 void BasePlantElement::Toxic() {
     if (isToxicosis) return;
     isToxicosis = true;

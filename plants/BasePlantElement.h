@@ -47,6 +47,8 @@ public:
 protected:
     // Acid erodes, toxic liquid poisons; each grain is used up. True when one of them touched.
     bool PlantBaseReaction(const engine::Collision& collision);
+    // A particle's tag: ice freezes (thawing by itself), fire lights, toxic poisons.
+    void PlantParticleReaction(engine::GameObject& other);
     void StopDelayedRemoval();
     void StartDelayedRemoval(float t);
     // Raises onDespawnPlant, then back to the pool.

@@ -133,12 +133,7 @@ void GrassElement::OnTriggerExit(engine::Collider& other) {
 }
 
 void GrassElement::OnParticleHit(engine::GameObject& other) {
-    if (other.CompareTag(Tags::ElementTag_Ice))
-        Freeze(true);
-    else if (other.CompareTag(Tags::ElementTag_Fire))
-        Fire(-1);
-    else if (other.CompareTag(Tags::ElementTag_Toxic))
-        Toxic();
+    PlantParticleReaction(other);
 }
 
 void GrassElement::Fire(float time) {

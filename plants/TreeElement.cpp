@@ -146,12 +146,7 @@ void TreeElement::OnTriggerExit(engine::Collider& other) {
 }
 
 void TreeElement::OnParticleHit(engine::GameObject& other) {
-    if (other.CompareTag(Tags::ElementTag_Ice))
-        Freeze(true);
-    else if (other.CompareTag(Tags::ElementTag_Fire))
-        Fire(-1);
-    else if (other.CompareTag(Tags::ElementTag_Toxic))
-        Toxic();
+    PlantParticleReaction(other);
 }
 
 void TreeElement::Fire(float time) {
